@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace felumora {
+
+/// Something without which the game cannot start. The message is the one line that the player reads.
+struct StartError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+    /// A fault in a data file: "file:line: what".
+    StartError(const std::filesystem::path& file, int line, std::string_view what);
+};
+
+/// The folder of art, maps, tunes and tables: beside the installed program, or in the source tree.
+const std::filesystem::path& assetFolder();
+
+/// The folder of the five languages' text tables.
+const std::filesystem::path& textTableFolder();
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// The whole of a file that ships with the game. Throws StartError when it cannot be read.
+std::string readAsset(const std::filesystem::path& file);
+
+}  // namespace felumora
