@@ -1,9 +1,16 @@
 #include "common/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/core.h>
+
+#include "common/log.h"
 
 namespace felumora {
 namespace {
@@ -40,6 +47,54 @@ std::optional<std::string> readFile(const fs::path& file) {
     std::ostringstream content;
     content << in.rdbuf();
     return std::move(content).str();
+}
+
+namespace {
+
+bool writeAll(int handle, std::string_view content) {
+    while (!content.empty()) {
+        const auto written = ::write(handle, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+}  // namespace
+
+bool writeFileSafely(const fs::path& file, std::string_view content) {
+    std::error_code error;
+    const auto folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    fs::create_directories(folder, error);
+    const auto temporary = fs::path(file).concat(".new");
+    const int handle = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (handle < 0) {
+        log::error("{}: cannot be written: {}", temporary.string(), std::strerror(errno));
+        return false;
+    }
+    const bool whole = writeAll(handle, content) && ::fsync(handle) == 0;
+    const int saved = errno;
+    const bool closed = ::close(handle) == 0;
+    if (!whole || !closed) {
+        log::error("{}: cannot be written: {}", temporary.string(), std::strerror(whole ? errno : saved));
+        fs::remove(temporary, error);
+        return false;
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        log::error("{}: cannot replace it: {}", file.string(), std::strerror(errno));
+        fs::remove(temporary, error);
+        return false;
+    }
+    syncFolder(folder);
+    return true;
 }
 
 std::string readAsset(const fs::path& file) {

@@ -24,6 +24,11 @@ const std::filesystem::path& textTableFolder();
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
+/// Replaces a file's content so that a crash or a full disk in the middle leaves the old file whole:
+/// writes a temporary file beside it, flushes it to disk and renames it over the old one. Creates the folder.
+/// False, with a logged line, when anything fails; the old file is then untouched.
+bool writeFileSafely(const std::filesystem::path& file, std::string_view content);
+
 /// The whole of a file that ships with the game. Throws StartError when it cannot be read.
 std::string readAsset(const std::filesystem::path& file);
 
