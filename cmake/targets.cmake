@@ -11,6 +11,7 @@ if(MOLD)
 endif()
 
 # Both peers of an online battle must round alike, so no multiply and add is ever fused.
+add_compile_definitions(GLM_ENABLE_EXPERIMENTAL)
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 raises these inside the standard library's own strings and variants.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
