@@ -26,6 +26,8 @@ public:
 
     const Value& value() const { return value_; }
     void write(Value value);
+    /// Kept in the save. Locks, selections and other passing state are not.
+    bool saved = false;
     /// Returns an id for `unwatch`.
     int watch(VariableWatch watch);
     void unwatch(int id);
@@ -43,6 +45,7 @@ enum class ListPosition { Index, First, Last, Previous, Current, Next, Random };
 class ListVariable {
 public:
     explicit ListVariable(ValueKind kind = ValueKind::number) : kind_(kind) {}
+    bool saved = false;
 
     ValueKind kind() const { return kind_; }
     int count() const { return static_cast<int>(items_.size()); }
