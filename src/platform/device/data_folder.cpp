@@ -41,11 +41,11 @@ fs::path chooseDataFolder(const DeviceFlags& flags, const FolderEnvironment& env
 }
 
 const fs::path& DataFolder::path() {
-    if (!made_) {
+    if (!tried_) {
+        tried_ = true;
         std::error_code error;
         fs::create_directories(path_, error);
         if (error) log::error("{}: the data folder cannot be made: {}", path_.string(), error.message());
-        made_ = !error;
     }
     return path_;
 }

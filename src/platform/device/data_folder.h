@@ -33,7 +33,7 @@ struct FolderEnvironment {
 std::filesystem::path chooseDataFolder(const DeviceFlags& flags, const FolderEnvironment& environment);
 
 /// The chosen folder, made the first time that anyone asks for it, so that a game that never saves
-/// leaves nothing behind.
+/// leaves nothing behind. It is tried once; when it fails, the writes into it say so themselves.
 class DataFolder {
 public:
     explicit DataFolder(std::filesystem::path path) : path_(std::move(path)) {}
@@ -42,7 +42,7 @@ public:
 
 private:
     std::filesystem::path path_;
-    bool made_ = false;
+    bool tried_ = false;
 };
 
 }  // namespace felumora::device

@@ -10,6 +10,7 @@ namespace felumora::input {
 
 /// The game's own key numbering. Letters and digits are their lower-case ASCII codes, so a key read from a
 /// table or typed in a test is just its character.
+// clang-format off
 enum class KeyCode : int {
     none = 0,
     backspace = 8,
@@ -17,75 +18,16 @@ enum class KeyCode : int {
     enter = 13,
     escape = 27,
     space = 32,
-    digit0 = '0',
-    digit1,
-    digit2,
-    digit3,
-    digit4,
-    digit5,
-    digit6,
-    digit7,
-    digit8,
-    digit9,
-    a = 'a',
-    b,
-    c,
-    d,
-    e,
-    f,
-    g,
-    h,
-    i,
-    j,
-    k,
-    l,
-    m,
-    n,
-    o,
-    p,
-    q,
-    r,
-    s,
-    t,
-    u,
-    v,
-    w,
-    x,
-    y,
-    z,
+    digit0 = '0', digit1, digit2, digit3, digit4, digit5, digit6, digit7, digit8, digit9,
+    a = 'a', b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
     deleteKey = 127,
-    up = 273,
-    down,
-    right,
-    left,
-    insert,
-    home,
-    end,
-    pageUp,
-    pageDown,
-    f1 = 282,
-    f2,
-    f3,
-    f4,
-    f5,
-    f6,
-    f7,
-    f8,
-    f9,
-    f10,
-    f11,
-    f12,
-    rightShift = 303,
-    leftShift,
-    rightControl,
-    leftControl,
-    rightAlt,
-    leftAlt,
+    up = 273, down, right, left, insert, home, end, pageUp, pageDown,
+    f1 = 282, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    rightShift = 303, leftShift, rightControl, leftControl, rightAlt, leftAlt,
     // Mouse buttons count as keys, so "held", "pressed" and key descriptions work for them alike.
-    mouse0 = 323,
-    mouse1,
-    mouse2,
+    mouse0 = 323, mouse1, mouse2,
 };
+// clang-format on
 
 /// The modifier keys held with a key.
 struct Modifiers {
@@ -128,23 +70,12 @@ struct WheelEvent {
 };
 
 /// Buttons by their place on the controller, not by the letter printed on them.
+// clang-format off
 enum class ControllerButton {
-    south,
-    east,
-    west,
-    north,
-    back,
-    guide,
-    start,
-    leftStick,
-    rightStick,
-    leftShoulder,
-    rightShoulder,
-    dpadUp,
-    dpadDown,
-    dpadLeft,
-    dpadRight,
+    south, east, west, north, back, guide, start, leftStick, rightStick, leftShoulder, rightShoulder,
+    dpadUp, dpadDown, dpadLeft, dpadRight,
 };
+// clang-format on
 
 enum class ControllerAxis { leftX, leftY, rightX, rightY, leftTrigger, rightTrigger };
 

@@ -15,9 +15,9 @@ void InputState::beginFrame() {
 
 void InputState::apply(const Event& event) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
-        apply(*key);
+        applyKey(*key);
     } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
-        apply(*pointer);
+        applyPointer(*pointer);
     } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
         wheel_ += wheel->delta;
     } else if (const auto* text = std::get_if<TextEvent>(&event)) {
@@ -28,7 +28,7 @@ void InputState::apply(const Event& event) {
     }
 }
 
-void InputState::apply(const KeyEvent& key) {
+void InputState::applyKey(const KeyEvent& key) {
     if (key.repeat) return;
     if (key.down) {
         if (held_.insert(key.key).second) pressed_.insert(key.key);
@@ -37,7 +37,7 @@ void InputState::apply(const KeyEvent& key) {
     }
 }
 
-void InputState::apply(const PointerEvent& pointer) {
+void InputState::applyPointer(const PointerEvent& pointer) {
     if (pointer.kind == PointerKind::touch) return applyTouch(pointer);
     // The first position ever seen is no movement: the pointer did not travel there from (0, 0).
     if (pointerSeen_) movement_ += pointer.position - pointer_;

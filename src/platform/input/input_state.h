@@ -52,8 +52,8 @@ public:
     const CompositionEvent& composition() const { return composition_; }
 
 private:
-    void apply(const KeyEvent& key);
-    void apply(const PointerEvent& pointer);
+    void applyKey(const KeyEvent& key);
+    void applyPointer(const PointerEvent& pointer);
     void applyTouch(const PointerEvent& pointer);
     Touch* findTouch(std::int64_t id);
 

@@ -68,6 +68,11 @@ KeyCode mouseKey(Uint8 button) {
 }
 
 // SDL and we number the buttons and axes in the same order; anything past the end is not ours.
+static_assert(SDL_CONTROLLER_BUTTON_A == int(ControllerButton::south));
+static_assert(SDL_CONTROLLER_BUTTON_BACK == int(ControllerButton::back));
+static_assert(SDL_CONTROLLER_BUTTON_DPAD_RIGHT == int(ControllerButton::dpadRight));
+static_assert(SDL_CONTROLLER_AXIS_TRIGGERRIGHT == int(ControllerAxis::rightTrigger));
+
 std::optional<ControllerButton> controllerButton(Uint8 button) {
     if (button > static_cast<Uint8>(ControllerButton::dpadRight)) return std::nullopt;
     return static_cast<ControllerButton>(button);

@@ -74,11 +74,11 @@ void VirtualPad::latchEdges() {
 
 void VirtualPad::apply(const Event& event) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
-        apply(*key);
+        applyKey(*key);
     } else if (const auto* button = std::get_if<ControllerButtonEvent>(&event)) {
-        apply(*button);
+        applyButton(*button);
     } else if (const auto* axis = std::get_if<ControllerAxisEvent>(&event)) {
-        apply(*axis);
+        applyAxis(*axis);
     } else if (const auto* device = std::get_if<ControllerDeviceEvent>(&event)) {
         // An unplugged controller lets go of everything it held.
         if (!device->added) controllers_.erase(device->controller);
@@ -86,7 +86,7 @@ void VirtualPad::apply(const Event& event) {
     latchEdges();
 }
 
-void VirtualPad::apply(const KeyEvent& key) {
+void VirtualPad::applyKey(const KeyEvent& key) {
     if (key.repeat || textFocus_) return;
     if (key.down)
         keys_.insert(key.key);
@@ -94,7 +94,7 @@ void VirtualPad::apply(const KeyEvent& key) {
         keys_.erase(key.key);
 }
 
-void VirtualPad::apply(const ControllerButtonEvent& event) {
+void VirtualPad::applyButton(const ControllerButtonEvent& event) {
     static constexpr auto bindings = std::to_array<std::pair<ControllerButton, Control>>({
         {ControllerButton::south, o},
         {ControllerButton::east, triangle},
@@ -109,7 +109,7 @@ void VirtualPad::apply(const ControllerButtonEvent& event) {
         if (button == event.button) controllers_[event.controller].buttons.set(control, event.down);
 }
 
-void VirtualPad::apply(const ControllerAxisEvent& event) {
+void VirtualPad::applyAxis(const ControllerAxisEvent& event) {
     if (event.axis == ControllerAxis::leftX) controllers_[event.controller].stick.x = outsideDeadZone(event.value);
     if (event.axis == ControllerAxis::leftY) controllers_[event.controller].stick.y = outsideDeadZone(event.value);
 }

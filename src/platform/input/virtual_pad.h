@@ -71,9 +71,9 @@ private:
     };
 
     static int index(PadButton button) { return static_cast<int>(button); }
-    void apply(const KeyEvent& key);
-    void apply(const ControllerButtonEvent& button);
-    void apply(const ControllerAxisEvent& axis);
+    void applyKey(const KeyEvent& key);
+    void applyButton(const ControllerButtonEvent& button);
+    void applyAxis(const ControllerAxisEvent& axis);
     Controls keyControls() const;
     Controls heldControls() const;
     void latchEdges();
