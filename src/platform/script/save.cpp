@@ -26,9 +26,12 @@ std::optional<float> parseNumber(std::string_view text) {
 // Only plain values go into a save; objects and textures are rebuilt by the scene.
 std::optional<Json> encode(const Value& value) {
     switch (kindOf(value)) {
-        case ValueKind::number: return Json{{"number", asNumber(value)}};
-        case ValueKind::boolean: return Json{{"bool", asBool(value)}};
-        case ValueKind::text: return Json{{"text", asText(value)}};
+        case ValueKind::number:
+            return Json{{"number", asNumber(value)}};
+        case ValueKind::boolean:
+            return Json{{"bool", asBool(value)}};
+        case ValueKind::text:
+            return Json{{"text", asText(value)}};
         case ValueKind::color: {
             const Color c = asColor(value);
             return Json{{"color", {c.r, c.g, c.b, c.a}}};
@@ -41,7 +44,8 @@ std::optional<Json> encode(const Value& value) {
             const auto v = asVector3(value);
             return Json{{"vector3", {v.x, v.y, v.z}}};
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
