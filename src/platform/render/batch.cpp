@@ -5,6 +5,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "common/log.h"
+
 namespace felumora::render {
 namespace {
 
@@ -56,7 +58,10 @@ void Batch::draw(const Quad& quad, const Material& material, const Texture* text
 
 void Batch::draw(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Material& material,
                  const Texture* texture) {
-    if (vertices.size() > mostVertices) return;
+    if (vertices.size() > mostVertices) {
+        log::warning("a mesh of {} corners is not drawn: one draw takes at most {}", vertices.size(), mostVertices);
+        return;
+    }
     switchTo(material, texture);
     makeRoom(vertices.size());
     const auto first = static_cast<std::uint16_t>(vertices_.size());
