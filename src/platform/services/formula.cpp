@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/log.h"
+#include "common/text.h"
 
 namespace felumora {
 namespace {
@@ -40,9 +41,10 @@ mu::Parser& parser() {
     return instance;
 }
 
+/// Enough of a formula to find it in the scene, cut between characters.
 std::string shortened(std::string_view formula) {
-    constexpr std::size_t shown = 120;
-    return formula.size() <= shown ? std::string(formula) : std::string(formula.substr(0, shown)) + "...";
+    constexpr int shown = 120;
+    return text::length(formula) <= shown ? text::substring(formula, 0) : text::substring(formula, 0, shown) + "...";
 }
 
 }  // namespace
