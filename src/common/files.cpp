@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -95,6 +96,68 @@ bool writeFileSafely(const fs::path& file, std::string_view content) {
     }
     syncFolder(folder);
     return true;
+}
+
+bool fileExists(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
+bool folderExists(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_directory(folder, error);
+}
+
+bool createFolders(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (folderExists(folder)) return true;
+    log::error("{}: cannot make the folder: {}", folder.string(), error ? error.message() : "a file is in its place");
+    return false;
+}
+
+bool deleteAll(const fs::path& place) {
+    std::error_code error;
+    fs::remove_all(place, error);
+    if (!error && !fs::exists(fs::symlink_status(place, error))) return true;
+    log::error("{}: cannot be deleted: {}", place.string(), error ? error.message() : "it is still there");
+    return false;
+}
+
+namespace {
+
+/// Whether a name fits a pattern in which "*" is any run of characters. Greedy with one step back: the last
+/// "*" seen takes one character more each time the rest fails to fit.
+bool fits(std::string_view name, std::string_view pattern) {
+    std::size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (p < pattern.size() && pattern[p] == name[n]) {
+            ++p, ++n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+}  // namespace
+
+std::vector<fs::path> listFiles(const fs::path& folder, std::string_view pattern) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error) && fits(entry->path().filename().string(), pattern))
+            files.push_back(entry->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::string readAsset(const fs::path& file) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace felumora {
 
@@ -28,6 +29,22 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 /// writes a temporary file beside it, flushes it to disk and renames it over the old one. Creates the folder.
 /// False, with a logged line, when anything fails; the old file is then untouched.
 bool writeFileSafely(const std::filesystem::path& file, std::string_view content);
+
+bool fileExists(const std::filesystem::path& file);
+bool folderExists(const std::filesystem::path& folder);
+
+/// Makes the folder and those above it that are missing. True when it exists afterwards; false, with a logged
+/// line, when it cannot be made.
+bool createFolders(const std::filesystem::path& folder);
+
+/// Deletes a file, or a folder with everything in it. A link is deleted, never what it points to.
+/// True when nothing is left there, also when nothing was; false, with a logged line, when something stays.
+bool deleteAll(const std::filesystem::path& place);
+
+/// The files directly in a folder whose names match `pattern`, in which "*" stands for any run of characters
+/// (the empty one included) and every other character for itself: "*.json", "save_*", "*". Sorted by name;
+/// sub-folders and their files are left out. Empty when the folder does not exist.
+std::vector<std::filesystem::path> listFiles(const std::filesystem::path& folder, std::string_view pattern);
 
 /// The whole of a file that ships with the game. Throws StartError when it cannot be read.
 std::string readAsset(const std::filesystem::path& file);
