@@ -9,6 +9,7 @@
 namespace felumora {
 
 namespace render {
+class Batch;
 class Material;
 }
 using MaterialRef = std::shared_ptr<render::Material>;
@@ -26,6 +27,9 @@ public:
     bool hasOwnMaterial() const { return ownMaterial_ != nullptr; }
     /// The material to draw with: the own copy when there is one.
     MaterialRef drawMaterial() const { return ownMaterial_ ? ownMaterial_ : sharedMaterial; }
+
+    /// Hands what it shows to the batch. `fallback` is the material for renderers that have none.
+    virtual void draw(render::Batch& batch, const render::Material& fallback) const = 0;
 
 protected:
     Renderer() = default;
@@ -52,6 +56,8 @@ public:
     bool flipX = false, flipY = false;
     DrawMode drawMode = DrawMode::simple;
     glm::vec2 size{1, 1};  // world units, for sliced and tiled
+
+    void draw(render::Batch& batch, const render::Material& fallback) const override;
 };
 
 /// Keeps a group of renderers together in the drawing order, sorted as one at the group's own place.
