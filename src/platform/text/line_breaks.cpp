@@ -24,12 +24,13 @@ constexpr auto anywhereRanges = std::to_array<Range>({
     {0x20000, 0x3FFFF},  // the supplementary ideographic planes
 });
 
-// The usual rules of Japanese and Chinese typesetting, with the ASCII marks that mixed text uses.
+// The usual rules of Japanese and Chinese typesetting, with the ASCII marks that mixed text uses. Curly brackets
+// are left out: the game draws them as icons.
 constexpr std::u32string_view noLineStart =
     U"、。，．！？」』）〉》】〕］｝〙〗：；…‥・"
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
-    U",.!?:;)]}%";
-constexpr std::u32string_view noLineEnd = U"「『（〈《【〔［｛〘〖([{";
+    U",.!?:;)]%";
+constexpr std::u32string_view noLineEnd = U"「『（〈《【〔［｛〘〖([";
 
 }  // namespace
 
