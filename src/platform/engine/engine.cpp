@@ -53,6 +53,7 @@ void Engine::frame(float realSeconds) {
     };
     for (int steps = clock_.fixedStepsDue(); steps > 0; --steps) {
         clock_.beginFixedStep();
+        for (auto& system : systems_[Phase::beforeFixedStep]) system();
         eachComponent(starting);
         eachComponent([](Component& component) { component.fixedUpdate(); });
         for (auto& system : systems_[Phase::afterFixedStep]) system();

@@ -36,7 +36,7 @@ public:
     void frame(float realSeconds);
 
     /// The places in a frame where the engine's own systems (physics, pointer events, sound) take their turn.
-    enum class Phase { afterFixedStep, beforeUpdate, afterLateUpdate };
+    enum class Phase { beforeFixedStep, afterFixedStep, beforeUpdate, afterLateUpdate };
     void addSystem(Phase phase, std::function<void()> system);
 
     // Scenes, by index.

@@ -1,0 +1,28 @@
+#include "platform/engine/engine.h"
+#include "platform/script/steps.h"
+#include "scene/scenes.h"
+#include "shell/startup.h"
+
+namespace felumora::scene {
+
+void addScenes(Engine& engine) {
+    engine.addScene(buildBoot);
+    engine.addScene(buildGame);
+}
+
+void buildBoot(Engine& engine) {
+    Object& boot = engine.scene().create("Boot");
+    auto& fps = boot.add<startFPS>();
+    boot.add<Res>();
+    auto& start = boot.add<ActionList>();
+    start.add<ActionCall>([&fps] { fps.LoadNewScene(); });
+    // The list runs once both have woken and set the frame rate and the render scale.
+    struct RunOnStart : Component {
+        explicit RunOnStart(ActionList& list) : list(&list) {}
+        void start() override { list->Run(); }
+        ActionList* list;
+    };
+    boot.add<RunOnStart>(start);
+}
+
+}  // namespace felumora::scene
