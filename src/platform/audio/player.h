@@ -22,6 +22,7 @@ public:
     /// Turns a one-shot into a loop of its clip or back, from where it is.
     void setLooping(bool loops);
     void setVolume(float volume);
+    void setGroup(MixerGroup group) { group_ = group; }
 
     void advance(float dt);
 

@@ -20,7 +20,10 @@ public:
     float volume() const { return volume_; }
     void setLoop(bool loop);
     bool loop() const { return loop_; }
-    void setGroup(MixerGroup group) { group_ = group; }
+    void setGroup(MixerGroup group) {
+        group_ = group;
+        player_.setGroup(group);
+    }
 
     /// Goes on from a pause; otherwise starts the clip from its beginning.
     void play();

@@ -46,9 +46,6 @@ public:
 
     std::int64_t frames() const { return frames_; }
     void add(std::int64_t frame, float left, float right);
-    float left(std::int64_t frame) const { return samples_[frame * 2]; }
-    float right(std::int64_t frame) const { return samples_[frame * 2 + 1]; }
-    std::vector<float>& samples() { return samples_; }
 
     /// Lets the last `frames` of this canvas pass smoothly into the end of `next`, which follows it without a
     /// seam: what is playing here then meets, sample for sample, what the loop's own end leads into.

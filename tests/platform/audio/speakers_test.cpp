@@ -37,6 +37,14 @@ TEST(Speakers, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
     EXPECT_FALSE(audio.audible());
     EXPECT_TRUE(lines.contains("no sound device"));
     EXPECT_EQ(std::count(lines.text.begin(), lines.text.end(), '\n'), 1);
+
+    // Silent, a one-shot still lasts exactly its length on the game's clock.
+    const auto clip = std::make_shared<Clip>(std::vector<std::int16_t>(outputRate / 2 * 2), outputRate, 2);
+    audio.PlayEffect(clip, 0, 1);
+    for (int frame = 0; frame < 29; ++frame) audio.update(1 / 60.0f);
+    EXPECT_TRUE(audio.effect(0).playing());
+    audio.update(1 / 60.0f);
+    EXPECT_FALSE(audio.effect(0).playing());
 }
 
 }  // namespace
