@@ -6,6 +6,9 @@ class Engine;
 
 namespace scene {
 
+/// Declares the game's global variables, once, before any scene is built.
+void declareVariables(Engine& engine);
+
 /// Registers the game's two scenes: 0 boots, 1 is the game.
 void addScenes(Engine& engine);
 

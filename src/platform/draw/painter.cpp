@@ -60,7 +60,8 @@ void Painter::paintCamera(const Camera& camera, render::Target& into, glm::vec2 
     // The camera's own picture maps onto its rectangle of the target.
     const glm::vec2 scale = glm::vec2(pixels.z, pixels.w) / size;
     const glm::vec2 shift = (glm::vec2(pixels.x, pixels.y) * 2.0f + glm::vec2(pixels.z, pixels.w)) / size - 1.0f;
-    const glm::mat4 toRect = glm::translate(glm::mat4(1), glm::vec3(shift, 0)) * glm::scale(glm::mat4(1), glm::vec3(scale, 1));
+    const glm::mat4 toRect =
+        glm::translate(glm::mat4(1), glm::vec3(shift, 0)) * glm::scale(glm::mat4(1), glm::vec3(scale, 1));
 
     std::vector<Entry> entries;
     std::size_t sequence = 0;
@@ -73,13 +74,13 @@ void Painter::paintCamera(const Camera& camera, render::Target& into, glm::vec2 
             const float distance = glm::dot(object->position() - eye, camera.sortAxis);
             if (const SortingGroup* group = groupOf(*object)) {
                 const float groupDistance = glm::dot(group->object().position() - eye, camera.sortAxis);
-                entries.push_back({{group->sortingLayer, group->sortingOrder, -groupDistance,
-                                    group->object().ref().index() + 1, renderer->sortingLayer, renderer->sortingOrder,
-                                    -distance, sequence},
-                                   renderer});
+                entries.push_back(
+                    {{group->sortingLayer, group->sortingOrder, -groupDistance, group->object().ref().index() + 1,
+                      renderer->sortingLayer, renderer->sortingOrder, -distance, sequence},
+                     renderer});
             } else {
-                entries.push_back({{renderer->sortingLayer, renderer->sortingOrder, -distance, 0, 0, 0, 0, sequence},
-                                   renderer});
+                entries.push_back(
+                    {{renderer->sortingLayer, renderer->sortingOrder, -distance, 0, 0, 0, 0, sequence}, renderer});
             }
         }
     }
@@ -113,7 +114,8 @@ void Painter::paint() {
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
 
     // The world, at the render scale, stretched over the canvas's place with nearest sampling.
-    const glm::ivec2 worldSize = glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(area.z, area.w) * renderScale)));
+    const glm::ivec2 worldSize =
+        glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(area.z, area.w) * renderScale)));
     if (!world_ || world_->width() != worldSize.x || world_->height() != worldSize.y)
         world_ = std::make_unique<render::Target>(worldSize.x, worldSize.y);
     bool anyWorld = false;
@@ -126,7 +128,9 @@ void Painter::paint() {
     const glm::mat4 windowPixels = glm::ortho(0.0f, float(screen.width()), 0.0f, float(screen.height()), -1.0f, 1.0f);
     if (anyWorld) {
         render::Quad quad;
-        quad.corners = {glm::vec3(area.x, area.y, 0), {area.x + area.z, area.y, 0}, {area.x + area.z, area.y + area.w, 0},
+        quad.corners = {glm::vec3(area.x, area.y, 0),
+                        {area.x + area.z, area.y, 0},
+                        {area.x + area.z, area.y + area.w, 0},
                         {area.x, area.y + area.w, 0}};
         batch_.begin(screen, windowPixels);
         batch_.draw(quad, worldPass ? *worldPass : plain_, world_->texture().get());

@@ -26,7 +26,8 @@ void emit(render::Batch& batch, const glm::mat4& world, const Corners& c, Color 
     const auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0, 1)); };
     render::Quad quad;
     quad.corners = {at(c.min.x, c.min.y), at(c.max.x, c.min.y), at(c.max.x, c.max.y), at(c.min.x, c.max.y)};
-    quad.uvs = {glm::vec2{c.uvMin.x, c.uvMin.y}, {c.uvMax.x, c.uvMin.y}, {c.uvMax.x, c.uvMax.y}, {c.uvMin.x, c.uvMax.y}};
+    quad.uvs = {
+        glm::vec2{c.uvMin.x, c.uvMin.y}, {c.uvMax.x, c.uvMin.y}, {c.uvMax.x, c.uvMax.y}, {c.uvMin.x, c.uvMax.y}};
     quad.color = color;
     batch.draw(quad, material, texture);
 }
@@ -71,13 +72,15 @@ void SpriteRenderer::draw(render::Batch& batch, const render::Material& fallback
     const auto own = drawMaterial();
     const render::Material& material = own ? *own : fallback;
     glm::mat4 world = object().worldMatrix();
-    if (flipX || flipY) world = world * glm::mat4(glm::vec4(flipX ? -1 : 1, 0, 0, 0), glm::vec4(0, flipY ? -1 : 1, 0, 0),
-                                                 glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
+    if (flipX || flipY)
+        world = world * glm::mat4(glm::vec4(flipX ? -1 : 1, 0, 0, 0), glm::vec4(0, flipY ? -1 : 1, 0, 0),
+                                  glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
     const Sprite& s = *sprite;
     const glm::vec2 pivot = s.pivot / s.size;  // as a share of the picture
     if (drawMode == DrawMode::simple) {
         const glm::vec2 extent = s.worldSize();
-        emit(batch, world, {-pivot * extent, (1.0f - pivot) * extent, s.uvMin, s.uvMax}, color, material, s.texture.get());
+        emit(batch, world, {-pivot * extent, (1.0f - pivot) * extent, s.uvMin, s.uvMax}, color, material,
+             s.texture.get());
     } else if (drawMode == DrawMode::sliced) {
         emitSliced(batch, world, s, size, -pivot * size, color, material);
     } else {

@@ -11,7 +11,7 @@ namespace felumora {
 namespace render {
 class Batch;
 class Material;
-}
+}  // namespace render
 using MaterialRef = std::shared_ptr<render::Material>;
 
 /// What every drawn thing shares: its material, and where it stands in the drawing order.

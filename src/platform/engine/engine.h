@@ -54,6 +54,8 @@ public:
     void provide(std::shared_ptr<T> service) {
         services_[typeid(T)] = std::move(service);
     }
+    /// Lets go of every service, as the machine they stand for goes away.
+    void clearServices() { services_.clear(); }
     template <class T>
     T* service() const {
         auto found = services_.find(typeid(T));

@@ -7,6 +7,8 @@
 
 #include "common/files.h"
 #include "common/log.h"
+#include "platform/audio/backend.h"
+#include "platform/audio/service.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/stored_settings.h"
 #include "platform/draw/painter.h"
@@ -47,13 +49,22 @@ Runtime::Runtime(Engine& engine, RuntimeOptions options) : engine_(engine), opti
     engine_.provide(std::make_shared<device::DeviceFlags>(options_.device));
     engine_.provide(folder);
     engine_.provide(std::make_shared<device::StoredSettings>(folder->path() / "settings.txt"));
+    // Without a window the game runs silent on the same clock; with one, on the speakers when there are any.
+    auto sound = std::make_shared<audio::AudioService>(options_.headless ? std::make_unique<audio::SilentBackend>()
+                                                                         : audio::openSpeakers());
+    engine_.provide(sound);
+    engine_.addSystem(Engine::Phase::afterLateUpdate,
+                      [sound = sound.get(), &engine = engine_] { sound->update(engine.clock().unscaledDeltaTime()); });
     // The pad's presses belong to the fixed step that reads them.
     engine_.addSystem(Engine::Phase::beforeFixedStep, [pad = pad_.get()] { pad->step(); });
 }
 
 Runtime::~Runtime() {
     engine_.applicationQuit();
+    engine_.clearServices();
     events_.reset();
+    painter_.reset();
+    display_.reset();
     if (sdlStarted_) SDL_Quit();
 }
 

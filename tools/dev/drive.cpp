@@ -1,0 +1,267 @@
+#include "tools/dev/drive.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "common/files.h"
+#include "common/number_text.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/painter.h"
+#include "platform/engine/engine.h"
+#include "platform/render/image_files.h"
+#include "platform/runtime/runtime.h"
+#include "platform/script/condition.h"
+#include "platform/script/variables.h"
+#include "scene/scenes.h"
+#include "tools/dev/locate.h"
+
+namespace felumora::dev {
+namespace {
+
+constexpr float frameTime = 1.0f / 60;
+
+std::optional<input::KeyCode> keyNamed(const std::string& name) {
+    using input::KeyCode;
+    static const std::pair<const char*, KeyCode> names[] = {
+        {"up", KeyCode::up},
+        {"down", KeyCode::down},
+        {"left", KeyCode::left},
+        {"right", KeyCode::right},
+        {"enter", KeyCode::enter},
+        {"return", KeyCode::enter},
+        {"escape", KeyCode::escape},
+        {"space", KeyCode::space},
+        {"tab", KeyCode::tab},
+        {"backspace", KeyCode::backspace},
+        {"shift", KeyCode::leftShift},
+        // The pad's buttons, by the keys that press them.
+        {"O", KeyCode::z},
+        {"triangle", KeyCode::x},
+        {"start", KeyCode::tab},
+        {"select", KeyCode::leftShift},
+    };
+    for (auto [known, key] : names)
+        if (name == known) return key;
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return static_cast<KeyCode>(std::tolower(static_cast<unsigned char>(name[0])));
+    return std::nullopt;
+}
+
+class Driver {
+public:
+    Driver(const Scenario& scenario, const DriveOptions& options)
+        : scenario_(scenario), options_(options), runtime_(engine_, runtimeOptions(options)) {
+        scene::declareVariables(engine_);
+        scene::addScenes(engine_);
+    }
+
+    DriveResult play() {
+        bool started = false;
+        if (options_.language) write("Language", std::to_string(*options_.language), 0);
+        for (const Step& step : scenario_.steps) {
+            if (!started && step.kind != Step::Kind::set) {
+                engine_.loadScene(0);
+                started = true;
+            }
+            run(step);
+            ++result_.steps;
+        }
+        if (!started) engine_.loadScene(0);
+        return result_;
+    }
+
+private:
+    static RuntimeOptions runtimeOptions(const DriveOptions& options) {
+        RuntimeOptions runtime;
+        runtime.headless = true;
+        runtime.device.handheld = options.handheld;
+        runtime.device.dataDir = options.dataDir;
+        return runtime;
+    }
+
+    [[noreturn]] void fail(const Step& step, const std::string& what) const {
+        throw StartError(scenario_.file, step.line, what);
+    }
+
+    void frames(float seconds) {
+        const int count = std::max(1, static_cast<int>(std::ceil(seconds / frameTime - 1e-4f)));
+        for (int i = 0; i < count; ++i) {
+            runtime_.step(frameTime);
+            ++result_.frames;
+        }
+    }
+
+    void write(const std::string& name, const std::string& text, int line) {
+        Variable* variable = engine_.variables().global(name);
+        if (!variable) throw StartError(scenario_.file, line, "there is no variable \"" + name + "\"");
+        if (text == "true" || text == "false")
+            variable->write(Value(text == "true"));
+        else if (auto x = parseFloat(text))
+            variable->write(Value(*x));
+        else
+            variable->write(Value(text));
+    }
+
+    glm::vec2 windowPoint(const Step& step, const Place& place) {
+        std::optional<glm::vec2> canvas = place.point;
+        if (!canvas) {
+            const ObjectRef object = engine_.scene().find(place.object);
+            if (!object) fail(step, "no object \"" + place.object + "\" is shown");
+            canvas = locateOnCanvas(engine_, object);
+            if (!canvas) fail(step, "\"" + place.object + "\" is not on the screen");
+        }
+        return runtime_.painter().letterbox().toWindow(*canvas);
+    }
+
+    void pointer(input::PointerPhase phase, glm::vec2 at) {
+        runtime_.inject(input::PointerEvent{input::PointerKind::mouse, 0, phase, at});
+        if (phase != input::PointerPhase::move)
+            runtime_.inject(input::KeyEvent{input::KeyCode::mouse0, phase == input::PointerPhase::down});
+    }
+
+    bool holds(const Condition& c, std::string& seen) {
+        switch (c.kind) {
+            case Condition::Kind::variable: {
+                const auto value = engine_.variables().read(c.name);
+                if (!value) {
+                    seen = "no such variable";
+                    return false;
+                }
+                seen = describe(*value);
+                Value wanted;
+                if (c.quoted)
+                    wanted = Value(c.value);
+                else if (c.value == "true" || c.value == "false")
+                    wanted = Value(c.value == "true");
+                else if (auto x = parseFloat(c.value))
+                    wanted = Value(*x);
+                else
+                    wanted = Value(c.value);
+                static const std::pair<const char*, Comparison> kinds[] = {
+                    {"==", Comparison::Equal},       {"!=", Comparison::NotEqual}, {"<", Comparison::Less},
+                    {"<=", Comparison::LessOrEqual}, {">", Comparison::Greater},   {">=", Comparison::GreaterOrEqual}};
+                for (auto [name, comparison] : kinds)
+                    if (c.comparison == name) return compare(*value, comparison, wanted);
+                return false;
+            }
+            case Condition::Kind::shown:
+            case Condition::Kind::hidden: {
+                const bool shown = bool(engine_.scene().find(c.name));
+                seen = shown ? "shown" : "hidden";
+                return shown == (c.kind == Condition::Kind::shown);
+            }
+            case Condition::Kind::text: {
+                const ObjectRef object = engine_.scene().find(c.name);
+                const auto text = object ? textOf(*object) : std::nullopt;
+                seen = text ? "\"" + *text + "\"" : "no text";
+                if (!text) return false;
+                return c.comparison == "is" ? *text == c.value : text->find(c.value) != std::string::npos;
+            }
+            case Condition::Kind::scene:
+                seen = std::to_string(engine_.sceneIndex());
+                return std::to_string(engine_.sceneIndex()) == c.value;
+        }
+        return false;
+    }
+
+    void run(const Step& step) {
+        switch (step.kind) {
+            case Step::Kind::set:
+                write(step.name, step.value, step.line);
+                break;
+            case Step::Kind::press:
+            case Step::Kind::key: {
+                const auto key = keyNamed(step.name);
+                if (!key)
+                    fail(step, "unknown " + std::string(step.kind == Step::Kind::press ? "button" : "key") + " \"" +
+                                   step.name + "\"");
+                runtime_.inject(input::KeyEvent{*key, true});
+                frames(step.seconds);
+                runtime_.inject(input::KeyEvent{*key, false});
+                frames(frameTime);
+                break;
+            }
+            case Step::Kind::tap: {
+                const glm::vec2 at = windowPoint(step, step.from);
+                pointer(input::PointerPhase::move, at);
+                frames(frameTime);
+                pointer(input::PointerPhase::down, at);
+                frames(frameTime);
+                pointer(input::PointerPhase::up, at);
+                frames(frameTime);
+                break;
+            }
+            case Step::Kind::drag: {
+                const glm::vec2 from = windowPoint(step, step.from), to = windowPoint(step, step.to);
+                pointer(input::PointerPhase::move, from);
+                frames(frameTime);
+                pointer(input::PointerPhase::down, from);
+                frames(frameTime);
+                const int moves = std::max(2, static_cast<int>(step.seconds / frameTime));
+                for (int i = 1; i <= moves; ++i) {
+                    pointer(input::PointerPhase::move, from + (to - from) * (float(i) / moves));
+                    frames(frameTime);
+                }
+                pointer(input::PointerPhase::up, to);
+                frames(frameTime);
+                break;
+            }
+            case Step::Kind::type:
+                runtime_.inject(input::TextEvent{step.value});
+                frames(frameTime);
+                break;
+            case Step::Kind::wait:
+                frames(step.seconds);
+                break;
+            case Step::Kind::until: {
+                std::string seen;
+                for (float waited = 0; !holds(step.condition, seen); waited += frameTime) {
+                    if (waited > step.seconds)
+                        fail(step, fmt::format("still not so after {} s (now {})", step.seconds, seen));
+                    frames(frameTime);
+                }
+                break;
+            }
+            case Step::Kind::expect: {
+                std::string seen;
+                if (!holds(step.condition, seen)) fail(step, "not so: now " + seen);
+                break;
+            }
+            case Step::Kind::shot: {
+                const auto file = options_.out / (step.name + ".png");
+                if (!render::savePng(runtime_.picture(), file)) fail(step, "cannot write " + file.string());
+                ++result_.shots;
+                break;
+            }
+        }
+    }
+
+    const Scenario& scenario_;
+    const DriveOptions& options_;
+    Engine engine_{options_.seed};
+    Runtime runtime_;
+    DriveResult result_;
+};
+
+}  // namespace
+
+std::optional<glm::vec2> locateOnCanvas(Engine& engine, ObjectRef object) {
+    if (auto onInterface = interfacePoint(engine, object)) return onInterface;
+    const ObjectRef cameraObject = engine.scene().findWithTag("MainCamera");
+    const auto* camera = cameraObject ? cameraObject->get<Camera>() : nullptr;
+    if (!camera) return std::nullopt;
+    const glm::vec2 canvas(360, 780);
+    const glm::vec2 picture = glm::vec2(camera->rect.z, camera->rect.w) * canvas;
+    const glm::vec3 seen = camera->view(picture.x / picture.y).worldToScreen(object->position(), picture);
+    const glm::vec2 at = glm::vec2(camera->rect.x, camera->rect.y) * canvas + glm::vec2(seen);
+    if (at.x < 0 || at.y < 0 || at.x > canvas.x || at.y > canvas.y) return std::nullopt;
+    return at;
+}
+
+DriveResult drive(const Scenario& scenario, const DriveOptions& options) {
+    Driver driver(scenario, options);
+    return driver.play();
+}
+
+}  // namespace felumora::dev

@@ -1,0 +1,48 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "common/files.h"
+#include "tools/dev/drive.h"
+
+/// The developers' tool: plays the real game from scenarios, without a window. Never shipped.
+int main(int argc, char** argv) {
+    using namespace felumora;
+    CLI::App cli{"Felumora's developer tool.", "felumora-dev"};
+    cli.require_subcommand(1);
+
+    auto* driveCommand = cli.add_subcommand("drive", "Play a scenario file without a window");
+    std::string file;
+    dev::DriveOptions drive;
+    int language = -1;
+    std::string dataDir, out = "build/shots";
+    driveCommand->add_option("FILE", file, "The scenario")->required();
+    driveCommand->add_option("--seed", drive.seed, "The seed of chance");
+    driveCommand
+        ->add_option("--language", language,
+                     "0 Japanese, 1 English, 2 Traditional Chinese, 3 Simplified Chinese, 4 Portuguese")
+        ->check(CLI::Range(0, 4));
+    driveCommand->add_option("--data-dir", dataDir, "Where saves go (default: a fresh folder)");
+    driveCommand->add_option("--out", out, "Where pictures go");
+    driveCommand->add_flag("--handheld", drive.handheld, "Behave as a phone");
+
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        if (*driveCommand) {
+            if (language >= 0) drive.language = language;
+            drive.out = out;
+            drive.dataDir = dataDir.empty()
+                                ? std::filesystem::temp_directory_path() / fmt::format("felumora-drive-{}", ::getpid())
+                                : std::filesystem::path(dataDir);
+            const auto scenario = dev::loadScenario(file);
+            const auto result = dev::drive(scenario, drive);
+            if (dataDir.empty()) std::filesystem::remove_all(drive.dataDir);
+            std::printf("{\"scenario\": \"%s\", \"steps\": %d, \"frames\": %ld, \"shots\": %d}\n", file.c_str(),
+                        result.steps, result.frames, result.shots);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "felumora-dev: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

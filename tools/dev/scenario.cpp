@@ -1,0 +1,173 @@
+#include "tools/dev/scenario.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "common/files.h"
+
+namespace felumora::dev {
+namespace {
+
+/// Splits a line into words; a word in double quotes may hold blanks and \" and \\.
+std::vector<std::pair<std::string, bool>> words(const std::string& line, const std::filesystem::path& file,
+                                                int number) {
+    std::vector<std::pair<std::string, bool>> found;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        if (line[at] == ' ' || line[at] == '\t') {
+            ++at;
+            continue;
+        }
+        if (line[at] == '#') break;
+        if (line[at] == '"') {
+            std::string word;
+            ++at;
+            while (at < line.size() && line[at] != '"') {
+                if (line[at] == '\\' && at + 1 < line.size()) ++at;
+                word.push_back(line[at++]);
+            }
+            if (at >= line.size()) throw StartError(file, number, "a quoted text is not closed");
+            ++at;
+            found.emplace_back(std::move(word), true);
+            continue;
+        }
+        const auto end = line.find_first_of(" \t", at);
+        found.emplace_back(line.substr(at, end - at), false);
+        at = end == std::string::npos ? line.size() : end;
+    }
+    return found;
+}
+
+std::optional<float> number(const std::string& text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+struct Reader {
+    std::vector<std::pair<std::string, bool>> w;
+    std::size_t next = 1;
+    const std::filesystem::path& file;
+    int line;
+
+    [[noreturn]] void fail(const std::string& what) const { throw StartError(file, line, what); }
+    bool more() const { return next < w.size(); }
+    const std::string& word(const char* what) {
+        if (!more()) fail(std::string("expected ") + what);
+        return w[next++].first;
+    }
+    float seconds(const char* what) {
+        const auto value = number(word(what));
+        if (!value || *value < 0) fail(std::string("expected ") + what + " in seconds");
+        return *value;
+    }
+    float optionalSeconds(float fallback) { return more() ? seconds("a duration") : fallback; }
+    Place place() {
+        const std::string& first = word("an object name or a canvas point");
+        if (auto x = number(first)) {
+            const auto y = number(word("the point's y"));
+            if (!y) fail("expected the point's y");
+            return {{}, glm::vec2(*x, *y)};
+        }
+        return {first, std::nullopt};
+    }
+    Condition condition() {
+        Condition c;
+        const std::string kind = word("a condition: var, shown, hidden, text or scene");
+        if (kind == "var") {
+            c.kind = Condition::Kind::variable;
+            c.name = word("a variable name");
+            c.comparison = word("a comparison");
+            static const char* known[] = {"==", "!=", "<", "<=", ">", ">="};
+            if (std::find(std::begin(known), std::end(known), c.comparison) == std::end(known))
+                fail("unknown comparison \"" + c.comparison + "\"");
+            c.quoted = more() && w[next].second;
+            c.value = word("a value");
+        } else if (kind == "shown" || kind == "hidden") {
+            c.kind = kind == "shown" ? Condition::Kind::shown : Condition::Kind::hidden;
+            c.name = word("an object name");
+        } else if (kind == "text") {
+            c.kind = Condition::Kind::text;
+            c.name = word("an object name");
+            c.comparison = word("is or has");
+            if (c.comparison != "is" && c.comparison != "has") fail("expected is or has");
+            c.value = word("a text");
+        } else if (kind == "scene") {
+            c.kind = Condition::Kind::scene;
+            c.value = word("a scene number");
+        } else {
+            fail("unknown condition \"" + kind + "\"");
+        }
+        return c;
+    }
+    void done() const {
+        if (more()) fail("unexpected \"" + w[next].first + "\"");
+    }
+};
+
+}  // namespace
+
+Scenario parseScenario(const std::string& text, const std::filesystem::path& file) {
+    Scenario scenario{file, {}};
+    std::istringstream lines(text);
+    std::string line;
+    bool playing = false;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Reader r{words(line, file, number), 1, file, number};
+        if (r.w.empty()) continue;
+        const std::string& verb = r.w[0].first;
+        Step step{Step::Kind::wait, number};
+        if (verb == "set") {
+            if (playing) r.fail("variables are set before play starts, never during it");
+            step.kind = Step::Kind::set;
+            step.name = r.word("a variable name");
+            step.value = r.word("a value");
+        } else if (verb == "press" || verb == "key") {
+            step.kind = verb == "press" ? Step::Kind::press : Step::Kind::key;
+            step.name = r.word(verb == "press" ? "a pad button" : "a key");
+            step.seconds = r.optionalSeconds(0.1f);
+        } else if (verb == "tap") {
+            step.kind = Step::Kind::tap;
+            step.from = r.place();
+        } else if (verb == "drag") {
+            step.kind = Step::Kind::drag;
+            step.from = r.place();
+            if (r.word("to") != "to") r.fail("expected to");
+            step.to = r.place();
+            step.seconds = r.optionalSeconds(0.3f);
+        } else if (verb == "type") {
+            step.kind = Step::Kind::type;
+            step.value = r.word("a text");
+        } else if (verb == "wait") {
+            step.kind = Step::Kind::wait;
+            step.seconds = r.seconds("a duration");
+        } else if (verb == "until" || verb == "expect") {
+            step.kind = verb == "until" ? Step::Kind::until : Step::Kind::expect;
+            step.condition = r.condition();
+            step.seconds = 10;
+            if (step.kind == Step::Kind::until && r.more()) {
+                if (r.word("within") != "within") r.fail("expected within");
+                step.seconds = r.seconds("a time-out");
+            }
+        } else if (verb == "shot") {
+            step.kind = Step::Kind::shot;
+            step.name = r.word("a picture name");
+        } else {
+            r.fail("unknown step \"" + verb + "\"");
+        }
+        r.done();
+        playing = playing || step.kind != Step::Kind::set;
+        scenario.steps.push_back(std::move(step));
+    }
+    return scenario;
+}
+
+Scenario loadScenario(const std::filesystem::path& file) {
+    const auto text = readFile(file);
+    if (!text) throw StartError(file, 0, "cannot be read");
+    return parseScenario(*text, file);
+}
+
+}  // namespace felumora::dev

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace felumora::dev {
+
+/// A place to point at: an object by name or "/"-path, or a point on the 360 x 780 canvas.
+struct Place {
+    std::string object;
+    std::optional<glm::vec2> point;
+};
+
+/// Something that a scenario waits for or insists on.
+struct Condition {
+    enum class Kind { variable, shown, hidden, text, scene } kind = Kind::shown;
+    std::string name;
+    std::string comparison;  // for variables: == != < <= > >=; for texts: is, has
+    std::string value;
+    bool quoted = false;  // the value was written in quotes, so it is a text
+};
+
+struct Step {
+    enum class Kind { set, press, key, tap, drag, type, wait, until, expect, shot } kind;
+    int line = 0;
+    std::string name;   // the button, key, variable or picture
+    std::string value;  // what set writes, what type types
+    float seconds = 0;  // how long to hold, drag, wait, or at most wait until
+    Place from, to;
+    Condition condition;
+};
+
+/// A parsed scenario. Throws StartError ("file:line: what") on a line it cannot read.
+struct Scenario {
+    std::filesystem::path file;
+    std::vector<Step> steps;
+};
+
+Scenario parseScenario(const std::string& text, const std::filesystem::path& file);
+Scenario loadScenario(const std::filesystem::path& file);
+
+}  // namespace felumora::dev
