@@ -54,6 +54,12 @@ public:
     void provide(std::shared_ptr<T> service) {
         services_[typeid(T)] = std::move(service);
     }
+    /// The service itself, for components that must keep it alive as long as they use it.
+    template <class T>
+    std::shared_ptr<T> shared() const {
+        auto found = services_.find(typeid(T));
+        return found == services_.end() ? nullptr : std::any_cast<const std::shared_ptr<T>&>(found->second);
+    }
     /// Lets go of every service, as the machine they stand for goes away.
     void clearServices() { services_.clear(); }
     template <class T>
