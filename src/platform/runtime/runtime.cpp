@@ -9,6 +9,7 @@
 #include "common/log.h"
 #include "platform/audio/backend.h"
 #include "platform/audio/service.h"
+#include "platform/audio/sounds.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/stored_settings.h"
 #include "platform/draw/painter.h"
@@ -53,6 +54,9 @@ Runtime::Runtime(Engine& engine, RuntimeOptions options) : engine_(engine), opti
     auto sound = std::make_shared<audio::AudioService>(options_.headless ? std::make_unique<audio::SilentBackend>()
                                                                          : audio::openSpeakers());
     engine_.provide(sound);
+    auto sounds = std::make_shared<SoundLibrary>();
+    sounds->index(assetFolder());
+    engine_.provide(sounds);
     engine_.addSystem(Engine::Phase::afterLateUpdate,
                       [sound = sound.get(), &engine = engine_] { sound->update(engine.clock().unscaledDeltaTime()); });
     // The pad's presses belong to the fixed step that reads them.
