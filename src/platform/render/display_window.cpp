@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -31,6 +32,15 @@ class Window final : public Display::Backend {
 public:
     explicit Window(const DisplayOptions& options) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) missing("Cannot open a window: there is no display to show it on");
+        // Without a display, the window system falls back to drivers that show nothing; a player would see
+        // nothing at all, so that counts as no display unless someone asked for such a driver by name.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw StartError(
+                "Cannot open a window: there is no display to show it on (set DISPLAY or WAYLAND_DISPLAY)");
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
