@@ -29,10 +29,10 @@ void Animator::setController(ControllerRef controller) {
     if (controller == controller_) return;
     std::vector<ParameterValue> values;
     if (controller) {
-        for (const auto& spec : controller->parameters) {
-            const int old = controller_ ? controller_->parameterIndex(spec.name) : -1;
-            const bool kept = old >= 0 && controller_->parameters[old].kind == spec.kind;
-            values.push_back(kept ? values_[old] : spec.initial);
+        for (const auto& declared : controller->parameters) {
+            const int old = controller_ ? controller_->parameterIndex(declared.name) : -1;
+            const bool kept = old >= 0 && controller_->parameters[old].kind == declared.kind;
+            values.push_back(kept ? values_[old] : declared.initial);
         }
     }
     controller_ = std::move(controller);

@@ -25,7 +25,7 @@ struct ParameterValue {
     bool on = false;
 };
 
-struct ParameterSpec {
+struct ParameterDefinition {
     std::string name;
     ParameterKind kind = ParameterKind::Bool;
     ParameterValue initial;
@@ -109,7 +109,7 @@ struct FacingRule {
 /// is a value that many animators share; the game attaches its behaviours before sharing it.
 struct AnimationController {
     std::string name;
-    std::vector<ParameterSpec> parameters;
+    std::vector<ParameterDefinition> parameters;
     std::vector<AnimationLayer> layers;
     std::optional<FacingRule> facing;
 

@@ -45,7 +45,7 @@ struct LayerText {
 };
 struct ControllerText {
     std::vector<std::string> names;
-    std::vector<ParameterSpec> parameters;
+    std::vector<ParameterDefinition> parameters;
     Tokens facing;
     int facingLine = 0;
     std::vector<LayerText> layers;
@@ -215,30 +215,30 @@ void Reader::readControllerLine(const Tokens& words) {
 void Reader::readParameter(const Tokens& words) {
     const auto keyword = words[0];
     if (words.size() < 2) fail(fmt::format("write: {} NAME", keyword));
-    ParameterSpec spec{freshName(words[1])};
+    ParameterDefinition declared{freshName(words[1])};
     if (keyword == "trigger") {
         need(words, 2, 2, "trigger NAME");
-        spec.kind = ParameterKind::Trigger;
+        declared.kind = ParameterKind::Trigger;
     } else if (keyword == "bool") {
         need(words, 2, 3, "bool NAME [true|false]");
-        spec.kind = ParameterKind::Bool;
+        declared.kind = ParameterKind::Bool;
         if (words.size() == 3 && words[2] != "true" && words[2] != "false") fail("a bool is true or false");
-        spec.initial.on = words.size() == 3 && words[2] == "true";
+        declared.initial.on = words.size() == 3 && words[2] == "true";
     } else if (keyword == "float") {
         need(words, 2, 3, "float NAME [VALUE]");
-        spec.kind = ParameterKind::Float;
-        if (words.size() == 3) spec.initial.number = number(words[2]);
+        declared.kind = ParameterKind::Float;
+        if (words.size() == 3) declared.initial.number = number(words[2]);
     } else {
         need(words, 2, 3, "int NAME [VALUE]");
-        spec.kind = ParameterKind::Int;
+        declared.kind = ParameterKind::Int;
         if (words.size() == 3) {
             const auto word = words[2];
-            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), spec.initial.whole);
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), declared.initial.whole);
             if (error != std::errc{} || end != word.data() + word.size())
                 fail(fmt::format("\"{}\" is not a whole number", word));
         }
     }
-    controller_->parameters.push_back(std::move(spec));
+    controller_->parameters.push_back(std::move(declared));
 }
 
 std::string Reader::freshName(std::string_view word) const {
