@@ -50,6 +50,7 @@ struct World {
         Object& object = make(name, at, parent);
         object.add<Collider>().isTrigger = trigger;
         object.add<Ear>(&lines, name);
+        engine.wakeNew();  // components added between frames wake with the next object or frame
         return object;
     }
     std::vector<std::string> heard() { return std::exchange(lines, {}); }
