@@ -11,7 +11,11 @@ namespace felumora {
 
 void Rigidbody2D::setBodyType(BodyType type) {
     type_ = type;
-    if (body_) body_->SetType(world::toWorld(type));
+    if (!body_) return;
+    body_->SetType(world::toWorld(type));
+    // The change drops the body's contacts; standing it where it is makes the next step look for them again
+    // before it compares, so a walker that stops inside a trigger does not leave and re-enter it.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
 }
 
 void Rigidbody2D::setGravityScale(float scale) {

@@ -130,6 +130,8 @@ TEST(Bodies, MovingBodiesWriteTheirPlaceBack) {
         body.setGravityScale(test.gravityScale);
         body.setVelocity({1, 0});
         world.steps(50);
+        // Every collider and body installs the world; it still steps once per fixed step.
+        ASSERT_EQ(world.engine.service<Physics2D>(), &world.physics);
         EXPECT_NEAR(ball.position().x, test.after.x, 1e-3f) << int(test.type) << " " << test.gravityScale;
         EXPECT_NEAR(ball.position().y, test.after.y, 0.15f) << int(test.type) << " " << test.gravityScale;
         EXPECT_EQ(ball.position().z, 3) << "the depth is the drawing's business";

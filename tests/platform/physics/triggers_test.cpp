@@ -112,6 +112,7 @@ TEST(Triggers, ChangesThatKeepTheOverlapKeepTheTouchGoing) {
     struct Case {
         const char* what;
         std::function<void(ZoneAndProbe&)> change;
+        std::function<void(ZoneAndProbe&)> before = [](ZoneAndProbe&) {};
     };
     const Case cases[] = {
         {"probe nudged",
@@ -127,6 +128,9 @@ TEST(Triggers, ChangesThatKeepTheOverlapKeepTheTouchGoing) {
              w.zone.add<Rigidbody2D>();
              w.probe.get<Rigidbody2D>()->setBodyType(BodyType::fixed);
          }},
+        {"zone's own body made fixed, as a walker that stops",
+         [](ZoneAndProbe& w) { w.zone.get<Rigidbody2D>()->setBodyType(BodyType::fixed); },
+         [](ZoneAndProbe& w) { w.zone.add<Rigidbody2D>(); }},
         {"probe's body gone, zone given one",
          [](ZoneAndProbe& w) {
              w.probe.removeComponent(w.probe.get<Rigidbody2D>());
@@ -135,6 +139,7 @@ TEST(Triggers, ChangesThatKeepTheOverlapKeepTheTouchGoing) {
     };
     for (const auto& test : cases) {
         ZoneAndProbe world;
+        test.before(world);
         world.moveProbe({0.5f, 0});
         world.steps();
         world.heard();
