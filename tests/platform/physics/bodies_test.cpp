@@ -151,5 +151,23 @@ TEST(Bodies, MovePositionKeepsTheBodysOwnVelocity) {
     EXPECT_NEAR(glm::distance(glm::vec2(cat.position()), glm::vec2(0.5f, 0.25f)), 0, 1e-4f);
 }
 
+TEST(Bodies, AKnockOnACornerTurnsTheBodyUnlessItsRotationIsFrozen) {
+    for (bool frozen : {false, true}) {
+        World world;
+        world.thing("corner", {2, 0.9f});
+        Object& crate = world.thing("crate", {0, 0});
+        auto& body = crate.add<Rigidbody2D>();
+        body.setFreezeRotation(frozen);
+        body.setVelocity({4, 0});
+        world.steps(30);
+        const glm::vec3 across = crate.rotation() * glm::vec3(1, 0, 0);
+        const float turned = std::atan2(across.y, across.x);
+        if (frozen)
+            EXPECT_EQ(turned, 0);
+        else
+            EXPECT_GT(std::abs(turned), 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace felumora::testing

@@ -96,6 +96,18 @@ TEST(Queries, HiddenAndDisabledCollidersAreNotThere) {
     EXPECT_EQ(names(row.physics.overlapPoint({5, 3})), Names{"middle"});
 }
 
+TEST(Queries, CapsulesHaveRoundEnds) {
+    for (auto [size, inside, outside] : {std::tuple{glm::vec2(1, 3), glm::vec2(0, 1.45f), glm::vec2(0.45f, 1.4f)},
+                                         {glm::vec2(3, 1), glm::vec2(-1.45f, 0), glm::vec2(-1.4f, -0.45f)},
+                                         {glm::vec2(1, 1), glm::vec2(0.3f, 0.3f), glm::vec2(0.45f, 0.45f)}}) {
+        World world;
+        world.make("pill", {0, 0}).add<CapsuleCollider2D>(size);
+        world.engine.wakeNew();
+        EXPECT_EQ(names(world.physics.overlapPoint(inside)), Names{"pill"}) << size.x << "x" << size.y;
+        EXPECT_EQ(names(world.physics.overlapPoint(outside)), Names{}) << size.x << "x" << size.y;
+    }
+}
+
 TEST(Queries, BoundsFollowTheObject) {
     World world;
     Object& area = world.make("area", {10, 0});
