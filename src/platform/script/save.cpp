@@ -51,7 +51,9 @@ std::optional<Json> encode(const Value& value) {
 
 std::optional<Value> decode(const Json& json) {
     if (!json.is_object() || json.size() != 1) return std::nullopt;
-    const auto& [kind, data] = *json.items().begin();
+    const auto entry = json.begin();
+    const std::string kind = entry.key();
+    const Json& data = entry.value();
     auto floats = [&](std::size_t n) -> std::optional<std::vector<float>> {
         if (!data.is_array() || data.size() != n) return std::nullopt;
         std::vector<float> out;
