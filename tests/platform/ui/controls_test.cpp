@@ -32,9 +32,9 @@ TEST_F(Controls, SliderFollowsPressAndDragInWholeNumbers) {
     std::vector<float> heard;
     slider.onValueChanged.push_back([&](float value) { heard.push_back(value); });
 
-    drag({50, 10}, {128, 10});        // 1.5 rounds to 2, then 5.4 to 5
-    drag({128, 10}, {400, 10});       // beyond the end: the maximum
-    drag({21, 10}, {0, 10});          // 0.05 rounds to 0, then below the start stays 0
+    drag({50, 10}, {128, 10});   // 1.5 rounds to 2, then 5.4 to 5
+    drag({128, 10}, {400, 10});  // beyond the end: the maximum
+    drag({21, 10}, {0, 10});     // 0.05 rounds to 0, then below the start stays 0
     EXPECT_EQ(heard, (std::vector<float>{2, 5, 10, 0}));
     slider.setValue(7.4f);
     EXPECT_EQ(slider.value(), 7);
@@ -122,7 +122,8 @@ TEST_F(Controls, EventTriggerRunsTheEntriesOfEachEvent) {
     auto& trigger = area.add<EventTrigger>();
     std::vector<std::string> ran;
     trigger.add(PointerEventType::enter, [&](const PointerEvent&) { ran.push_back("enter"); });
-    trigger.add(PointerEventType::down, [&](const PointerEvent& e) { ran.push_back(e.button == PointerButton::left ? "left" : "?"); });
+    trigger.add(PointerEventType::down,
+                [&](const PointerEvent& e) { ran.push_back(e.button == PointerButton::left ? "left" : "?"); });
     trigger.add(PointerEventType::down, [&](const PointerEvent&) { ran.push_back("second"); });
     clickAt({10, 10});
     EXPECT_EQ(ran, (std::vector<std::string>{"enter", "left", "second"}));
