@@ -1,0 +1,40 @@
+#include "platform/ui/layout.h"
+
+#include "platform/engine/object.h"
+
+namespace felumora::ui {
+
+Area areaOf(const Object& object) {
+    if (const auto* rect = object.get<Rect>()) return rect->area();
+    if (const auto* canvas = object.get<Canvas>()) return canvas->area();
+    if (const Object* parent = object.parent().get()) return areaOf(*parent);
+    return Canvas().area();
+}
+
+Area Rect::parentArea() const {
+    if (const auto* canvas = object().get<Canvas>()) return canvas->area();
+    if (const Object* parent = object().parent().get()) return areaOf(*parent);
+    return Canvas().area();
+}
+
+Area Rect::area() const {
+    const Area outer = parentArea();
+    const glm::vec2 low = outer.min + anchorMin * outer.size();
+    const glm::vec2 high = outer.min + anchorMax * outer.size();
+    const glm::vec2 extent = high - low + sizeDelta;
+    const glm::vec2 pivotAt = low + (high - low) * pivot + anchoredPosition;
+    const glm::vec2 min = pivotAt - pivot * extent;
+    return {min, min + extent};
+}
+
+void Rect::setSize(glm::vec2 size) {
+    sizeDelta = size - (anchorMax - anchorMin) * parentArea().size();
+}
+
+Canvas* Rect::canvas() const {
+    for (const Object* at = &object(); at; at = at->parent().get())
+        if (auto* found = at->get<Canvas>()) return found;
+    return nullptr;
+}
+
+}  // namespace felumora::ui
