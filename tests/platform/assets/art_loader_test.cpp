@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/assets/art_folder.h"
 #include "common/files.h"
+#include "platform/assets/art_folder.h"
 #include "platform/render/texture.h"
 
 namespace felumora::assets {
