@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include <fmt/core.h>
@@ -105,25 +106,41 @@ private:
         return nullptr;
     }
 
-    void put(Canvas& canvas, int x, int y, char code) const {
-        if (!canvas.contains(x, y) || code == '.') return;
-        canvas.at(x, y) = over(*palette_.find(code), canvas.at(x, y));
+    // Positions may lie far outside the picture (a typo in a number), so every rectangle is cut to the picture
+    // first, in 64 bits, and nothing is ever visited outside it.
+    struct Clip {
+        std::int64_t left, top, right, bottom;
+        Clip within(const Canvas& canvas) const {
+            return {std::max<std::int64_t>(left, 0), std::max<std::int64_t>(top, 0),
+                    std::min<std::int64_t>(right, canvas.width), std::min<std::int64_t>(bottom, canvas.height)};
+        }
+    };
+    static Clip rectangle(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
+        return {x, y, x + width, y + height};
+    }
+
+    void put(Canvas& canvas, std::int64_t x, std::int64_t y, char code) const {
+        if (code == '.' || x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+        Pixel& pixel = canvas.at(static_cast<int>(x), static_cast<int>(y));
+        pixel = over(*palette_.find(code), pixel);
     }
 
     void paintStep(Canvas& canvas, const ArtGrid& grid, const ColourMap& map) const {
-        for (int row = 0; row < static_cast<int>(grid.rows.size()); ++row)
-            for (int column = 0; column < static_cast<int>(grid.rows[row].size()); ++column)
-                put(canvas, grid.x + column, grid.y + row, mapped(map, grid.rows[row][column]));
+        for (std::size_t row = 0; row < grid.rows.size(); ++row)
+            for (std::size_t column = 0; column < grid.rows[row].size(); ++column)
+                put(canvas, std::int64_t{grid.x} + static_cast<std::int64_t>(column),
+                    std::int64_t{grid.y} + static_cast<std::int64_t>(row), mapped(map, grid.rows[row][column]));
     }
 
     void paintStep(Canvas& canvas, const ArtFill& fill, const ColourMap& map) const {
         const char code = mapped(map, fill.colour);
-        for (int y = fill.y; y < fill.y + fill.height; ++y)
-            for (int x = fill.x; x < fill.x + fill.width; ++x) {
+        const Clip area = rectangle(fill.x, fill.y, fill.width, fill.height).within(canvas);
+        for (auto y = area.top; y < area.bottom; ++y)
+            for (auto x = area.left; x < area.right; ++x) {
                 if (code != '.')
                     put(canvas, x, y, code);
-                else if (canvas.contains(x, y))
-                    canvas.at(x, y) = Pixel{};
+                else
+                    canvas.at(static_cast<int>(x), static_cast<int>(y)) = Pixel{};
             }
     }
 
@@ -132,29 +149,32 @@ private:
         for (std::size_t at = 0; at < use.from.size(); ++at)
             inner[static_cast<unsigned char>(use.from[at])] = mapped(map, use.to[at]);
         const auto& picture = paint(*byName_.at(use.name), inner);
-        const Clip whole{0, 0, canvas.width, canvas.height};
-        stamp(canvas, picture, use.x, use.y, use.flip, whole);
+        stamp(canvas, picture, use.x, use.y, use.flip, rectangle(0, 0, canvas.width, canvas.height));
     }
 
     void paintStep(Canvas& canvas, const ArtTile& tile, const ColourMap& map) {
         const auto& picture = paint(*byName_.at(tile.name), map);
-        const Clip area{tile.x, tile.y, tile.x + tile.width, tile.y + tile.height};
-        for (int y = tile.y; y < area.bottom; y += picture.height)
-            for (int x = tile.x; x < area.right; x += picture.width) stamp(canvas, picture, x, y, false, area);
+        const Clip area = rectangle(tile.x, tile.y, tile.width, tile.height).within(canvas);
+        // The first copy that reaches into the cut rectangle, counted from the tile's own corner.
+        const auto first = [](std::int64_t start, std::int64_t from, int step) {
+            return from <= start ? start : start + (from - start) / step * step;
+        };
+        for (auto y = first(tile.y, area.top, picture.height); y < area.bottom; y += picture.height)
+            for (auto x = first(tile.x, area.left, picture.width); x < area.right; x += picture.width)
+                stamp(canvas, picture, x, y, false, area);
     }
 
-    struct Clip {
-        int left, top, right, bottom;
-    };
-
-    static void stamp(Canvas& canvas, const Canvas& picture, int left, int top, bool flip, const Clip& clip) {
-        for (int y = 0; y < picture.height; ++y)
-            for (int x = 0; x < picture.width; ++x) {
-                const int tx = left + x, ty = top + y;
-                if (tx < clip.left || ty < clip.top || tx >= clip.right || ty >= clip.bottom) continue;
-                if (!canvas.contains(tx, ty)) continue;
-                const Pixel& pixel = picture.at(flip ? picture.width - 1 - x : x, y);
-                canvas.at(tx, ty) = over(pixel, canvas.at(tx, ty));
+    static void stamp(Canvas& canvas, const Canvas& picture, std::int64_t left, std::int64_t top, bool flip,
+                      const Clip& clip) {
+        const Clip area = clip.within(canvas);
+        for (auto y = std::max<std::int64_t>(area.top - top, 0);
+             y < std::min<std::int64_t>(area.bottom - top, picture.height); ++y)
+            for (auto x = std::max<std::int64_t>(area.left - left, 0);
+                 x < std::min<std::int64_t>(area.right - left, picture.width); ++x) {
+                const Pixel& pixel =
+                    picture.at(static_cast<int>(flip ? picture.width - 1 - x : x), static_cast<int>(y));
+                Pixel& below = canvas.at(static_cast<int>(left + x), static_cast<int>(top + y));
+                below = over(pixel, below);
             }
     }
 

@@ -46,6 +46,23 @@ TEST(ArtLoader, PaintsGridsFillsAndTilesFromTheTop) {
     EXPECT_EQ(find(sprites, "dot").pivot, glm::vec2(1, 0.5f)) << "the centre unless given";
 }
 
+TEST(ArtLoader, CutsFarAwayRectanglesWithoutVisitingThem) {
+    ArtFolder folder;
+    folder.write("far.art",
+                 "sprite dot 2 1\n  grid\n    rb\n"
+                 "sprite far 3 3\n"
+                 "  fill r -2000000000 0 2147483647 1\n"
+                 "  tile dot -1999999999 1 2147483647 1\n"
+                 "  grid 2147483647 2147483647\n    gg\n"
+                 "  use dot at -2147483648 2\n"
+                 "  fill b 2 2 2147483647 2147483647\n");
+    const auto sprites = readArt(folder.path);
+    EXPECT_EQ(rowsOf(find(sprites, "far").image),
+              "rrr\n"
+              "brb\n"
+              "..b\n");
+}
+
 TEST(ArtLoader, UsesSpritesOfOtherFilesFlippedAndSwapped) {
     ArtFolder folder;
     // "a.art" is read first and names sprites that only "z/parts.art" defines.
