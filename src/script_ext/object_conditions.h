@@ -89,6 +89,7 @@ class ConditionAudioSourceIsPlaying : public ScriptCondition {
 public:
     ComponentRef<AudioSource> audioSource;
     bool isPlaying = false;
+    using ScriptCondition::Test;
     bool Test() override;
 };
 
