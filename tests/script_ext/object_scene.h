@@ -28,9 +28,9 @@ struct ObjectScene : ::testing::Test {
         engine.wakeNew();
         return made;
     }
-    template <class Component>
-    Component& component() {
-        auto& made = engine.scene().create("checks").add<Component>();
+    template <class Component, class... Args>
+    Component& component(Args&&... args) {
+        auto& made = engine.scene().create("checks").add<Component>(std::forward<Args>(args)...);
         engine.wakeNew();
         return made;
     }
