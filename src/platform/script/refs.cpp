@@ -116,4 +116,34 @@ ObjectRef TargetObject::resolve(Engine& engine, ObjectRef invoker) const {
     return {};
 }
 
+std::optional<TargetPoint::Place> TargetPoint::resolve(Engine& engine, ObjectRef invoker) const {
+    using Kind = TargetObject::Mode;
+    TargetObject which;
+    switch (mode) {
+        case Mode::Position:
+            return Place{position};
+        case Mode::Player:
+            which = TargetObject::player();
+            break;
+        case Mode::Camera:
+            which = TargetObject::camera();
+            break;
+        case Mode::Invoker:
+            which = TargetObject::invoker();
+            break;
+        case Mode::FixedObject:
+            which = TargetObject(object);
+            break;
+        case Mode::LocalVariable:
+            which = TargetObject::variable(Kind::LocalVariable, name);
+            break;
+        case Mode::GlobalVariable:
+            which = TargetObject::variable(Kind::GlobalVariable, name);
+            break;
+    }
+    const ObjectRef found = which.resolve(engine, invoker);
+    if (!found) return std::nullopt;
+    return Place{found->position(), found->rotation()};
+}
+
 }  // namespace felumora

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "platform/engine/handle.h"
 #include "platform/script/value.h"
 #include "platform/script/variables.h"
@@ -96,6 +99,29 @@ struct TargetObject {
 
 private:
     TargetObject(Mode m, ObjectRef o = {}, std::string n = {}) : mode(m), object(o), name(std::move(n)) {}
+};
+
+/// Which place an action works at: a fixed point, or where an object stands and how it is turned.
+struct TargetPoint {
+    enum class Mode { Position, Player, Camera, Invoker, FixedObject, LocalVariable, GlobalVariable };
+    Mode mode = Mode::Position;
+    glm::vec3 position{0, 0, 0};
+    ObjectRef object;
+    std::string name;  // the variable, for the variable modes
+
+    struct Place {
+        glm::vec3 position{0, 0, 0};
+        glm::quat rotation{1, 0, 0, 0};
+    };
+
+    static TargetPoint at(glm::vec3 point) { return {Mode::Position, point}; }
+    static TargetPoint of(Mode mode, ObjectRef fixed = {}, std::string name = {}) {
+        return {mode, {0, 0, 0}, fixed, std::move(name)};
+    }
+
+    /// A fixed point is unturned; an object's place is its world position and rotation. Nothing when the
+    /// mode names an object that is not there.
+    std::optional<Place> resolve(Engine& engine, ObjectRef invoker = {}) const;
 };
 
 }  // namespace felumora
