@@ -1,16 +1,98 @@
+#include "common/files.h"
+#include "field/console.h"
+#include "field/map_view.h"
+#include "field/pad_walker.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/loader.h"
+#include "platform/assets/tile_map.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/renderers.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/colliders2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/layout.h"
 #include "scene/scenes.h"
 
 namespace felumora::scene {
 
+namespace {
+
+// Canvas pixels in a world unit: sixteen art pixels, each drawn twice its size.
+constexpr float unitPixels = 32;
+
+/// A greeting board at the top of the screen, in every language the game speaks.
+void addGreeting(Engine& engine, glm::vec4 screen) {
+    Object& canvas = engine.scene().create("Greeting");
+    canvas.add<ui::Canvas>().sortOrder = 1;
+    struct Line {
+        const char* text;
+        ui::TextFont font;
+    };
+    const Line lines[] = {{"ようこそ、フェルモラの町へ！", ui::TextFont::japanese},
+                          {"Welcome to Felumora!", ui::TextFont::unifont},
+                          {"歡迎來到菲魯莫拉小鎮！", ui::TextFont::unifont},
+                          {"欢迎来到菲鲁莫拉小镇！", ui::TextFont::unifont},
+                          {"Bem-vindo a Felumora!", ui::TextFont::unifont}};
+    const glm::vec2 top(screen.x * 360 + 8, (screen.y + screen.w) * 780 - 8);
+    Object& panel = engine.scene().create("greeting_panel", canvas.ref());
+    auto& rect = panel.add<ui::Rect>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.anchoredPosition = top - glm::vec2(0, 5 * 18 + 12);
+    rect.sizeDelta = {screen.z * 360 - 16, 5 * 18 + 12};
+    auto& back = panel.add<ui::Image>();
+    back.color = {0.11f, 0.09f, 0.13f, 0.78f};
+    back.raycastTarget = false;
+    for (int i = 0; i < 5; ++i) {
+        Object& line = engine.scene().create("greeting" + std::to_string(i), panel.ref());
+        auto& lineRect = line.add<ui::Rect>();
+        lineRect.anchorMin = lineRect.anchorMax = lineRect.pivot = {0, 1};
+        lineRect.anchoredPosition = {8, -6.0f - 18 * i};
+        lineRect.sizeDelta = {rect.sizeDelta.x - 16, 18};
+        auto& text = line.add<ui::Text>();
+        text.text = lines[i].text;
+        text.font = lines[i].font;
+        text.color = {0.98f, 0.94f, 0.86f, 1};
+        text.raycastTarget = false;
+    }
+}
+
+}  // namespace
+
 void buildGame(Engine& engine) {
+    const SpriteLibrary& sprites = *engine.service<SpriteLibrary>();
+    const auto map = assets::loadMap(assetFolder() / "maps" / "test_field.map");
+    buildPlace(engine, map, sprites);
+    const glm::vec4 screen = buildConsole(engine, sprites);
+    addGreeting(engine, screen);
+
+    Object& player = engine.scene().create("Player");
+    player.setTag("Player");
+    const auto* start = map.marker("start");
+    const glm::ivec2 cell = start ? start->cell : glm::ivec2(map.width / 2, map.height / 2);
+    player.local.position = {cell.x + 0.5f, cell.y + 0.2f, 0};
+    player.add<SpriteRenderer>(sprites.find("player/boy/stand_2")).sortingLayer =
+        static_cast<int>(PlaceLayer::standing);
+    const auto controllers = loadAnimations(assetFolder() / "animation" / "player.animation");
+    player.add<Animator>(controllers.at("boy"));
+    player.add<Rigidbody2D>(BodyType::dynamic).setFreezeRotation(true);
+    auto& feet = player.add<BoxCollider2D>();
+    feet.size = {0.6f, 0.35f};
+    feet.offset = {0, 0.1f};
+    player.add<PadWalker>();
+
     Object& camera = engine.scene().create("Main Camera");
     camera.setTag("MainCamera");
-    camera.local.position = {0, 0, -10};
+    camera.local.position = {player.local.position.x, player.local.position.y, -10};
     auto& view = camera.add<Camera>();
-    view.background = {0.42f, 0.62f, 0.36f, 1};
+    view.rect = screen;
+    view.orthographicSize = screen.w * 780 / unitPixels / 2;
+    view.background = {0.36f, 0.55f, 0.32f, 1};
     view.sortAxis = {0, 1, 0};
+    auto& follow = camera.add<FollowCamera>();
+    follow.target = player.ref();
+    follow.max = {float(map.width), float(map.height)};
+    follow.halfView = {view.orthographicSize * screen.z * 360 / (screen.w * 780), view.orthographicSize};
 }
 
 }  // namespace felumora::scene

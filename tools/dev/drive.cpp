@@ -48,10 +48,19 @@ std::optional<input::KeyCode> keyNamed(const std::string& name) {
     return std::nullopt;
 }
 
+Comparison comparisonNamed(const std::string& name) {
+    static const std::pair<const char*, Comparison> kinds[] = {
+        {"==", Comparison::Equal},       {"!=", Comparison::NotEqual}, {"<", Comparison::Less},
+        {"<=", Comparison::LessOrEqual}, {">", Comparison::Greater},   {">=", Comparison::GreaterOrEqual}};
+    for (auto [known, comparison] : kinds)
+        if (name == known) return comparison;
+    return Comparison::Equal;
+}
+
 class Driver {
 public:
     Driver(const Scenario& scenario, const DriveOptions& options)
-        : scenario_(scenario), options_(options), runtime_(engine_, runtimeOptions(options)) {
+        : scenario_(scenario), options_(options), runtime_(engine_, runtimeOptions(options, scenario)) {
         scene::declareVariables(engine_);
         scene::addScenes(engine_);
     }
@@ -72,9 +81,10 @@ public:
     }
 
 private:
-    static RuntimeOptions runtimeOptions(const DriveOptions& options) {
+    static RuntimeOptions runtimeOptions(const DriveOptions& options, const Scenario& scenario) {
         RuntimeOptions runtime;
         runtime.headless = true;
+        runtime.windowSize = scenario.window;
         runtime.device.handheld = options.handheld;
         runtime.device.dataDir = options.dataDir;
         return runtime;
@@ -158,6 +168,16 @@ private:
                 if (!text) return false;
                 return c.comparison == "is" ? *text == c.value : text->find(c.value) != std::string::npos;
             }
+            case Condition::Kind::position: {
+                const ObjectRef object = engine_.scene().find(c.name);
+                if (!object) {
+                    seen = "not shown";
+                    return false;
+                }
+                const float at = c.axis == 'x' ? object->position().x : object->position().y;
+                seen = fmt::format("{:.3f}", at);
+                return compare(Value(at), comparisonNamed(c.comparison), Value(*parseFloat(c.value)));
+            }
             case Condition::Kind::scene:
                 seen = std::to_string(engine_.sceneIndex());
                 return std::to_string(engine_.sceneIndex()) == c.value;
@@ -169,6 +189,8 @@ private:
         switch (step.kind) {
             case Step::Kind::set:
                 write(step.name, step.value, step.line);
+                break;
+            case Step::Kind::window:
                 break;
             case Step::Kind::press:
             case Step::Kind::key: {
@@ -188,6 +210,16 @@ private:
                 frames(frameTime);
                 pointer(input::PointerPhase::down, at);
                 frames(frameTime);
+                pointer(input::PointerPhase::up, at);
+                frames(frameTime);
+                break;
+            }
+            case Step::Kind::hold: {
+                const glm::vec2 at = windowPoint(step, step.from);
+                pointer(input::PointerPhase::move, at);
+                frames(frameTime);
+                pointer(input::PointerPhase::down, at);
+                frames(step.seconds);
                 pointer(input::PointerPhase::up, at);
                 frames(frameTime);
                 break;

@@ -74,16 +74,28 @@ struct Reader {
     }
     Condition condition() {
         Condition c;
-        const std::string kind = word("a condition: var, shown, hidden, text or scene");
-        if (kind == "var") {
-            c.kind = Condition::Kind::variable;
-            c.name = word("a variable name");
+        const std::string kind = word("a condition: var, shown, hidden, text, scene or position");
+        const auto comparison = [&] {
             c.comparison = word("a comparison");
             static const char* known[] = {"==", "!=", "<", "<=", ">", ">="};
             if (std::find(std::begin(known), std::end(known), c.comparison) == std::end(known))
                 fail("unknown comparison \"" + c.comparison + "\"");
+        };
+        if (kind == "var") {
+            c.kind = Condition::Kind::variable;
+            c.name = word("a variable name");
+            comparison();
             c.quoted = more() && w[next].second;
             c.value = word("a value");
+        } else if (kind == "position") {
+            c.kind = Condition::Kind::position;
+            c.name = word("an object name");
+            const std::string axis = word("x or y");
+            if (axis != "x" && axis != "y") fail("expected x or y");
+            c.axis = axis[0];
+            comparison();
+            c.value = word("a number");
+            if (!number(c.value)) fail("expected a number");
         } else if (kind == "shown" || kind == "hidden") {
             c.kind = kind == "shown" ? Condition::Kind::shown : Condition::Kind::hidden;
             c.name = word("an object name");
@@ -113,17 +125,25 @@ Scenario parseScenario(const std::string& text, const std::filesystem::path& fil
     std::istringstream lines(text);
     std::string line;
     bool playing = false;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    for (int lineNumber = 1; std::getline(lines, line); ++lineNumber) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        Reader r{words(line, file, number), 1, file, number};
+        Reader r{words(line, file, lineNumber), 1, file, lineNumber};
         if (r.w.empty()) continue;
         const std::string& verb = r.w[0].first;
-        Step step{Step::Kind::wait, number};
+        Step step{Step::Kind::wait, lineNumber};
         if (verb == "set") {
             if (playing) r.fail("variables are set before play starts, never during it");
             step.kind = Step::Kind::set;
             step.name = r.word("a variable name");
             step.value = r.word("a value");
+        } else if (verb == "window") {
+            if (playing) r.fail("the window's size is set before play starts");
+            const auto width = number(r.word("a width")), height = number(r.word("a height"));
+            if (!width || !height || *width < 90 || *height < 195 || *width > 4096 || *height > 4096)
+                r.fail("expected a width and a height in pixels");
+            scenario.window = {int(*width), int(*height)};
+            r.done();
+            continue;
         } else if (verb == "press" || verb == "key") {
             step.kind = verb == "press" ? Step::Kind::press : Step::Kind::key;
             step.name = r.word(verb == "press" ? "a pad button" : "a key");
@@ -131,6 +151,10 @@ Scenario parseScenario(const std::string& text, const std::filesystem::path& fil
         } else if (verb == "tap") {
             step.kind = Step::Kind::tap;
             step.from = r.place();
+        } else if (verb == "hold") {
+            step.kind = Step::Kind::hold;
+            step.from = r.place();
+            step.seconds = r.seconds("a duration");
         } else if (verb == "drag") {
             step.kind = Step::Kind::drag;
             step.from = r.place();

@@ -18,15 +18,16 @@ struct Place {
 
 /// Something that a scenario waits for or insists on.
 struct Condition {
-    enum class Kind { variable, shown, hidden, text, scene } kind = Kind::shown;
+    enum class Kind { variable, shown, hidden, text, scene, position } kind = Kind::shown;
     std::string name;
-    std::string comparison;  // for variables: == != < <= > >=; for texts: is, has
+    std::string comparison;  // for variables and positions: == != < <= > >=; for texts: is, has
+    char axis = 'x';         // for positions
     std::string value;
     bool quoted = false;  // the value was written in quotes, so it is a text
 };
 
 struct Step {
-    enum class Kind { set, press, key, tap, drag, type, wait, until, expect, shot } kind;
+    enum class Kind { set, window, press, key, tap, hold, drag, type, wait, until, expect, shot } kind;
     int line = 0;
     std::string name;   // the button, key, variable or picture
     std::string value;  // what set writes, what type types
@@ -39,6 +40,7 @@ struct Step {
 struct Scenario {
     std::filesystem::path file;
     std::vector<Step> steps;
+    glm::ivec2 window{360, 780};  // the window's size in pixels
 };
 
 Scenario parseScenario(const std::string& text, const std::filesystem::path& file);

@@ -17,7 +17,13 @@
 #include "platform/input/input_state.h"
 #include "platform/input/sdl_events.h"
 #include "platform/input/virtual_pad.h"
+#include "platform/assets/art_loader.h"
+#include "platform/draw/sprite.h"
+#include "platform/physics/physics2d.h"
 #include "platform/render/display.h"
+#include "platform/runtime/world_picker.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/interface_painter.h"
 
 namespace felumora {
 
@@ -59,6 +65,14 @@ Runtime::Runtime(Engine& engine, RuntimeOptions options) : engine_(engine), opti
     engine_.provide(sounds);
     engine_.addSystem(Engine::Phase::afterLateUpdate,
                       [sound = sound.get(), &engine = engine_] { sound->update(engine.clock().unscaledDeltaTime()); });
+    auto sprites = std::make_shared<SpriteLibrary>();
+    assets::loadArt(assetFolder() / "art", *sprites);
+    engine_.provide(sprites);
+    Physics2D::install(engine_);
+    auto& events = ui::EventSystem::install(engine_);
+    events.screen = [painter = painter_.get()] { return painter->letterbox(); };
+    events.worldPicker = std::make_shared<PhysicsPicker>(engine_);
+    ui::InterfacePainter::install(engine_, *painter_);
     // The pad's presses belong to the fixed step that reads them.
     engine_.addSystem(Engine::Phase::beforeFixedStep, [pad = pad_.get()] { pad->step(); });
 }

@@ -8,8 +8,11 @@ namespace felumora::ui {
 namespace {
 
 // Nine parts: the corners keep their size in canvas pixels, the edges and the middle stretch.
+// One art pixel is two canvas pixels, as in the world.
+constexpr float artPixel = 2;
+
 void paintSliced(InterfaceDraw& draw, const Sprite& sprite, Area window, Color color) {
-    const float scale = draw.box().scale();
+    const float scale = draw.box().scale() * artPixel;
     const glm::vec4 b = sprite.border;
     const float xs[4] = {window.min.x, window.min.x + b.x * scale, window.max.x - b.z * scale, window.max.x};
     const float ys[4] = {window.min.y, window.min.y + b.y * scale, window.max.y - b.w * scale, window.max.y};
@@ -25,7 +28,7 @@ void paintSliced(InterfaceDraw& draw, const Sprite& sprite, Area window, Color c
 
 // Whole copies from the bottom-left, the last ones cut short.
 void paintTiled(InterfaceDraw& draw, const Sprite& sprite, Area window, Color color) {
-    const glm::vec2 tile = sprite.size * draw.box().scale();
+    const glm::vec2 tile = sprite.size * draw.box().scale() * artPixel;
     if (tile.x < 1 || tile.y < 1) return;
     for (float y = window.min.y; y < window.max.y; y += tile.y)
         for (float x = window.min.x; x < window.max.x; x += tile.x) {
