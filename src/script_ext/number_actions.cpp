@@ -16,8 +16,7 @@ namespace felumora {
 namespace formula {
 
 std::string numberText(float value) {
-    std::string made = fmt::format("{:.7G}", value);
-    return made;
+    return fmt::format("{:.7G}", value);
 }
 
 namespace {
