@@ -45,6 +45,12 @@ struct ListVariableRef {
     ListVariable* find(Engine& engine, ObjectRef invoker = {}) const;
 };
 
+/// A list variable and the place in it where inserts go.
+struct ListItemRef : ListVariableRef {
+    ListPosition position = ListPosition::Last;
+    int index = 0;
+};
+
 /// A value bound in scene data: a constant, or a read of a global, local or list variable.
 /// A variable that does not exist reads as the constant.
 template <class T>

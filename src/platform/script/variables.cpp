@@ -109,6 +109,10 @@ bool ListVariable::SetCursor(const Value& value) {
     return true;
 }
 
+void ListVariable::swapSilently(int a, int b) {
+    if (validIndex(items_, a) && validIndex(items_, b)) std::swap(items_[a], items_[b]);
+}
+
 void ListVariable::clear() {
     while (!items_.empty()) RemoveAt(ListPosition::Last);
 }

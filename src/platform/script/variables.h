@@ -63,6 +63,8 @@ public:
     /// Puts the cursor on the first entry equal to the value; false when there is none.
     bool SetCursor(const Value& value);
     void setCursorIndex(int index) { cursor_ = index; }
+    /// Exchanges two entries without telling anyone, as a shuffle does; an index outside the list does nothing.
+    void swapSilently(int a, int b);
     /// Empties the list at once, without telling anyone.
     void clearSilently() { items_.clear(), cursor_ = 0; }
     void clear();
