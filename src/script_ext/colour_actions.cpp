@@ -168,7 +168,7 @@ bool ActionChangeGraphicColorTarget::alive() const {
 
 bool ActionChangeGraphicColorTarget::RunInstant(ObjectRef invoker, ActionList&, int) {
     graphicObject_ = target.resolve(engine(), invoker);
-    graphic = graphicObject_ ? graphicObject_->get<UiGraphic>() : nullptr;
+    graphic = graphicObject_ ? graphicObject_->get<ui::Graphic>() : nullptr;
     if (!graphic) return false;  // nothing to fade: the step takes its one frame
     if (duration > 0) return false;
     graphic->color = color.get(engine(), invoker);

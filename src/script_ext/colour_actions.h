@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/graphic.h"
+
 #include <vector>
 
 #include "common/color.h"
@@ -285,13 +287,6 @@ protected:
     void run(ObjectRef invoker) override;
 };
 
-/// The colour of a UI graphic: all that the fade asks of one.
-class UiGraphic : public Component {
-public:
-    FELUMORA_COPYABLE(UiGraphic)
-    Color color = Color::white();
-};
-
 /// Fades a UI graphic's colour to another over a time that ignores the game speed, so a fade on a menu takes
 /// as long at double speed. No time, or less, sets the colour at once.
 class ActionChangeGraphicColorTarget : public ScriptAction {
@@ -300,7 +295,7 @@ public:
     float duration = 0;
     ColorSource color = ColorSource(Color::white());
     /// The graphic found at the last run.
-    UiGraphic* graphic = nullptr;
+    ui::Graphic* graphic = nullptr;
 
     bool RunInstant(ObjectRef invoker, ActionList& actions, int index) override;
     FrameRoutine RunOverFrames(ObjectRef invoker, ActionList& actions, int index) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/animation/animator.h"
+
 #include <cstdint>
 #include <string>
 
@@ -225,5 +227,7 @@ public:
         return animator->currentState(layerIndex).is(anim_name) == isPlaying;
     }
 };
+
+class ConditionAnim : public ConditionAnimOf<Animator> {};
 
 }  // namespace felumora

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/animation/animator.h"
+#include "platform/physics/boxes3d.h"
+#include "platform/physics/colliders2d.h"
+#include "platform/ui/layout.h"
+
 #include <string>
 #include <vector>
 
@@ -212,5 +217,14 @@ public:
         return true;
     }
 };
+
+// The game's own steps on the engine's colliders, animators and interface rectangles.
+class ActionBoxColliderEnabled : public ActionBoxColliderEnabledOf<BoxCollider3D> {};
+class Action2DBoxColliderEnabled : public ActionBoxColliderEnabledOf<BoxCollider2D> {};
+class ActionBoxColliderList : public ActionBoxColliderListOf<BoxCollider3D> {};
+class ActionListBoxColliderEnabled : public ActionListBoxColliderEnabledOf<BoxCollider3D> {};
+class ActionSetIsTrigger : public ActionSetIsTriggerOf<BoxCollider3D> {};
+class ActionMyAnimatorLayer : public ActionMyAnimatorLayerOf<Animator> {};
+class ActionChangeUIRectTransform : public ActionChangeUIRectTransformOf<ui::Rect> {};
 
 }  // namespace felumora

@@ -1,5 +1,8 @@
 #include "script_ext/string_actions.h"
 
+#include "platform/ui/graphics.h"
+#include "platform/ui/input_field.h"
+
 #include <cstdint>
 
 #include "common/number_text.h"
@@ -233,21 +236,24 @@ void ActionStringToCopyBuffer::run(ObjectRef invoker) {
         clipboard->write(text::substring(code, 0, pictureCodeLength));
 }
 
-UiTextField* TextRef::find(Engine& engine, ObjectRef invoker) const {
+std::optional<std::string> TextRef::read(Engine& engine, ObjectRef invoker) const {
     const ObjectRef found = object.resolve(engine, invoker);
-    return found ? found->get<UiTextField>() : nullptr;
+    if (!found) return std::nullopt;
+    if (const auto* field = found->get<ui::InputField>()) return field->text();
+    if (const auto* shown = found->get<ui::Text>()) return shown->text;
+    return std::nullopt;
 }
 
 void ActionInputString::run(ObjectRef invoker) {
-    const UiTextField* field = inputstr.find(engine(), invoker);
-    if (field && !field->text.empty()) inputstring.Write(engine(), field->text);
+    const auto typed = inputstr.read(engine(), invoker);
+    if (typed && !typed->empty()) inputstring.Write(engine(), *typed);
 }
 
 void ActionChangeInputFieldText::run(ObjectRef invoker) {
-    auto* field = inputFieldtext ? inputFieldtext->get<UiInputField>() : nullptr;
+    auto* field = inputFieldtext ? inputFieldtext->get<ui::InputField>() : nullptr;
     if (!field) return;
     const auto value = variable.Read(engine(), invoker);
-    field->text = text::replace(content, "{0}", value ? describe(*value) : std::string());
+    field->setText(text::replace(content, "{0}", value ? describe(*value) : std::string()));
 }
 
 namespace {

@@ -326,24 +326,11 @@ protected:
     void run(ObjectRef invoker) override;
 };
 
-/// A UI text field: the text it holds, which is all the text steps ask of one.
-class UiTextField : public Component {
-public:
-    FELUMORA_COPYABLE(UiTextField)
-    std::string text;
-};
-
-/// A UI input field: the text that the player edits.
-class UiInputField : public Component {
-public:
-    FELUMORA_COPYABLE(UiInputField)
-    std::string text;
-};
-
-/// Which text field a step works on: the one on a target object.
+/// Which text field a step works on: the one on a target object, an input field or a text.
 struct TextRef {
     TargetObject object;
-    UiTextField* find(Engine& engine, ObjectRef invoker) const;
+    /// The text it shows; nothing when the object has no text field.
+    std::optional<std::string> read(Engine& engine, ObjectRef invoker) const;
 };
 
 /// Takes what the player typed into a text field; an empty field writes nothing. Written with no invoker.

@@ -1,5 +1,6 @@
 #include "script_ext/colour_actions.h"
 
+#include "platform/ui/graphics.h"
 #include "script_ext/variable_steps.h"
 
 namespace felumora {
@@ -251,7 +252,7 @@ TEST_F(ColourSteps, WithoutAnInvokerASourceReadsTheGlobalVariable) {
 
 struct FadeGame : ColourGame {
     Object& panel = engine.scene().create("panel");
-    UiGraphic& graphic = panel.add<UiGraphic>();
+    ui::Image& graphic = panel.add<ui::Image>();
     ActionChangeGraphicColorTarget& fade = step<ActionChangeGraphicColorTarget>();
     FadeGame() {
         graphic.color = Color{0, 0, 0, 1};

@@ -1,6 +1,8 @@
 #include "script_ext/string_actions.h"
 
 #include "platform/device/clipboard.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/input_field.h"
 #include "script_ext/variable_steps.h"
 
 namespace felumora {
@@ -331,25 +333,30 @@ TEST_F(TextSteps, OnlyAWholePictureCodeIsCopied) {
 TEST_F(TextSteps, TextFieldsInAndOut) {
     engine.variables().declare("typed", std::string("old"));
     Object& form = engine.scene().create("form");
-    auto& field = form.add<UiTextField>();
-    auto& input = form.add<UiInputField>();
+    Object& label = engine.scene().create("label", form.ref());
+    auto& field = label.add<ui::Text>();
+    auto& input = form.add<ui::InputField>();
     auto& take = step<ActionInputString>();
     take.inputstring = VariableRef::global("typed");
-    take.inputstr.object = TargetObject::invoker();
+    take.inputstr.object = label.ref();
     locals.declare("n", 42.0f);
     auto& fill = step<ActionChangeInputFieldText>();
     fill.inputFieldtext = form.ref();
     fill.content = "K{0}";
     fill.variable = nVar;
 
-    run(form.ref());  // the field is the invoker's; the number variable is missing there
+    run(form.ref());  // the number variable is missing on the form, and the label is empty
     EXPECT_EQ(asText(global("typed")), "old");
-    EXPECT_EQ(input.text, "K");
+    EXPECT_EQ(input.text(), "K");
     field.text = "Tama";
     run(form.ref());
     EXPECT_EQ(asText(global("typed")), "Tama");
     run();
-    EXPECT_EQ(input.text, "K42");
+    EXPECT_EQ(input.text(), "K42");
+    // An input field's own text is what the player typed into it.
+    take.inputstr.object = form.ref();
+    run();
+    EXPECT_EQ(asText(global("typed")), "K42");
 }
 
 TEST_F(TextSteps, ContainmentChecksFollowTheTextEachTime) {
