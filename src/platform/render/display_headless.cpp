@@ -1,7 +1,9 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <dlfcn.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <glm/common.hpp>
@@ -22,6 +24,17 @@ bool hasExtension(const char* list, const char* wanted) {
         if (starts && ends) return true;
     }
     return false;
+}
+
+// Mesa unloads its driver when the process ends, before the leak checker of a sanitizer build looks. What
+// the driver keeps for ever would then show as leaks of an unknown place; pinned, they are the driver's,
+// and the build's leak suppressions name it.
+void pinDriversForLeakChecks() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/x86_64-linux-gnu/dri", error))
+        if (entry.path().extension() == ".so") dlopen(entry.path().c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 [[noreturn]] void missing(const std::string& what) {
@@ -49,6 +62,7 @@ public:
         display_ = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, nullptr, nullptr))
             missing("EGL's surfaceless display does not start (no GPU driver, not even a software one)");
+        pinDriversForLeakChecks();
         if (!hasExtension(eglQueryString(display_, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
             eglTerminate(display_);
             missing("EGL cannot make a context without a surface");
