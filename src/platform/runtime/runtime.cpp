@@ -72,7 +72,10 @@ Runtime::Runtime(Engine& engine, RuntimeOptions options) : engine_(engine), opti
     auto& events = ui::EventSystem::install(engine_);
     events.screen = [painter = painter_.get()] { return painter->letterbox(); };
     events.worldPicker = std::make_shared<PhysicsPicker>(engine_);
-    ui::InterfacePainter::install(engine_, *painter_);
+    // The fonts open now, so that a missing one stops the game before its window shows anything.
+    auto& interface = ui::InterfacePainter::install(engine_, *painter_);
+    for (auto font : {ui::TextFont::unifont, ui::TextFont::japanese, ui::TextFont::smallLabels})
+        interface.fonts().font(font);
     // The pad's presses belong to the fixed step that reads them.
     engine_.addSystem(Engine::Phase::beforeFixedStep, [pad = pad_.get()] { pad->step(); });
 }
