@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/color.h"
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/lookup.h"
+#include "platform/script/refs.h"
+#include "platform/script/value.h"
+#include "platform/ui/graphics.h"
+
+namespace felumora {
+
+class GameButtonEvent;
+
+/// The ranking client. When the ranking panel opens it logs the player in under the id the game made for
+/// them once, keeps their shown name and avatar up to date, posts their ranking score and fills the panel with
+/// five rows, either around the player or from the top.
+class RankingLogin : public Component {
+public:
+    RankingLogin();
+
+    GameButtonEvent* gbm = nullptr;  // the panel and its markers, the step lists, the text store
+
+    // The panel: its header, where the rows go, the two row templates (Japanese and the rest) and the one in
+    // use, and the row pictures handed out in turn.
+    ComponentRef<ui::Text> RupText;
+    ObjectRef rowsParent;
+    ObjectRef rowPrefabJP, rowPrefabEN, rowPrefab;
+    std::vector<TextureRef> texturesList;
+
+    // What is read from and written to the player's variables, all global: the language, the name, the id
+    // made once (empty until then), the online battle counts and the avatar picture.
+    VariableRef region;
+    VariableRef Pname;
+    VariableRef seed;
+    VariableRef victories;
+    VariableRef battletotal;
+    VariableRef longestWinStreak;
+    VariableRef Pimgcode;
+
+    // How wins and the longest streak weigh in the score.
+    float victoriesWeight = 1;
+    float longestWinStreakWeight = 2;
+
+    // Working state: which page shows, the name, id and score sent, the avatar read at login, the player's
+    // id on the backend, and the avatars fetched for the rows by ranking position.
+    bool now_top = false;
+    std::string myname;
+    std::string myseed;
+    int mypvpScore = 0;
+    int winRate = 0;
+    std::string localImgCode;
+    std::string myPlayerId;
+    std::vector<std::string> topImgCode;
+
+    /// The avatar of a player who has none: a brown question mark on beige.
+    std::string localImgCodeX;
+    /// The colour of the player's own name on the around-player page.
+    Color myColor{0.172f, 0.812f, 0.643f, 1};
+};
+
+}  // namespace felumora

@@ -1,0 +1,265 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/color.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
+#include "platform/audio/clip.h"
+#include "platform/draw/renderers.h"
+#include "platform/draw/sprite.h"
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/lookup.h"
+#include "platform/physics/colliders2d.h"
+#include "platform/script/action.h"
+#include "platform/script/refs.h"
+#include "platform/script/value.h"
+#include "platform/ui/graphics.h"
+
+namespace felumora {
+
+class PlayerMovement;
+
+/// The one story director. Each confirm moves the conversation on by one step of its event step code: talks,
+/// NPC battles from the challenge to the prize and rewards, the story chains, the opening's professor, the
+/// music and the game speed. What a step hands over to the scene runs through the step lists `msg_go_act`
+/// and the yes-answer lists `selyes_act`. Its fields are kept in the order the rest of the game knows them.
+class GameButtonEvent : public Component {
+public:
+    // The player object, which the battle-map and music-area boxes test.
+    ObjectRef P;
+
+    // The ranking panel: the panel, its loading marker, its header object and its failure marker.
+    ObjectRef PVP_Leaderboard;
+    ObjectRef PVP_Leaderboard_load;
+    ObjectRef PVP_Leaderboard_RupTextOBJ;
+    ObjectRef PVP_Leaderboard_loadX;
+
+    // Where the conversation stands: the event lock, an NPC battle under way, and the event step code.
+    bool X_GameButtonEvent = false;
+    bool vsing = false;
+    int nanievent = 0;
+    PlayerMovement* plym = nullptr;  // and through it the text store and the town manager
+    /// What the steps hand over to the scene, by index; 13 is the progress hook that saves.
+    std::vector<ActionList*> msg_go_act = std::vector<ActionList*>(30, nullptr);
+    /// What a yes runs for a talker without an answer of its own, by opponent code.
+    std::vector<ActionList*> selyes_act;
+    ListVariableRef metNeko;  // the stray cats met
+
+    // The picture beside the message window and the battle's pictures: the opponent on the board, the board
+    // background, the versus screen, the menu battle's background chooser, portraits by look code and by
+    // roster slot, and the backgrounds by battle map code with their unlock flags.
+    ComponentRef<ui::Image> MessageIMG;
+    ComponentRef<SpriteRenderer> BattleNPC_IMG;
+    ComponentRef<Renderer> BG_IMG;
+    ComponentRef<SpriteRenderer> VSBG_IMG;
+    ComponentRef<ui::Image> VSBG_icon;
+    std::vector<SpriteRef> Pimgs;
+    std::vector<SpriteRef> NPCimgs;
+    std::vector<SpriteRef> NPCimgs_other;
+    std::vector<TextureRef> BattleBG_IMG = std::vector<TextureRef>(19);
+    std::vector<SpriteRef> BattleBG_vs = std::vector<SpriteRef>(19);
+    std::vector<SpriteRef> BattleBG_icon = std::vector<SpriteRef>(19);
+    std::vector<VariableRef> BattleBGsw = std::vector<VariableRef>(19);
+    ObjectRef msgIMGobj;  // the picture's holder and frame, shown with the window's background
+    ObjectRef msgIMG;
+    ObjectRef msgok;  // active exactly while a complete line waits for the confirm
+
+    // The professor's own message box and its pointing finger.
+    ObjectRef tutorial_msgOBJ;
+    ObjectRef tutorial_msgOK_OBJ;
+    ObjectRef gbyubi;
+    ActionList* tutorial_msgOK_act = nullptr;
+    ComponentRef<ui::Text> tutorial_Text;
+
+    // Pictures swapped by the story: opponents after their battle, the pop cat's mouth, the time-slip cat,
+    // the skill-D teacher, the get screen's two icons, and the boxes that give the battle map code.
+    std::vector<SpriteRef> BattleOverChange_IMG = std::vector<SpriteRef>(6);
+    SpriteRef POPCATimg;
+    SpriteRef POPCATimgO;
+    SpriteRef Katsuo_timeslip_msg_img;
+    ComponentRef<SpriteRenderer> Chad_img;
+    SpriteRef Chad_img_0;
+    SpriteRef Chad_img_1;
+    ComponentRef<SpriteRenderer> geticonIMG;
+    ComponentRef<SpriteRenderer> geticonIMG2;
+    std::vector<ComponentRef<Collider2D>> BattleMapCheck;
+
+    // Progress and settings kept in variables: game speed, skill-D fragments, the friend just won, sound,
+    // playthroughs, items and catnip used, the elite-four stage, the turn, money, the battle result, the deck
+    // and survivors, battle map codes, friends owned, skills, sticker values, story flags and the badge code.
+    VariableRef mytimeScaleV;
+    VariableRef skillD_kakera;
+    VariableRef getPAWO_type;
+    VariableRef getPAWO_type2;
+    VariableRef getPAWOcatdograt;
+    VariableRef SE_BGM;  // pieces that test it play only above 1
+    VariableRef BGMvolume;
+    VariableRef SEvolume;
+    VariableRef syuume;
+    VariableRef vsNPCused_Items;
+    VariableRef vsNPCused_matatabi;
+    VariableRef OBJ4tn_ON;
+    VariableRef turn;
+    VariableRef kane_Float;
+    VariableRef battle_result;
+    VariableRef P1_cards;
+    VariableRef P1_live;
+    VariableRef BmapCode;
+    VariableRef BmapCode_menu;
+    VariableRef BmapCode_OL;
+    VariableRef hasDIY;
+    VariableRef has_cat;
+    VariableRef hasKira;
+    VariableRef win_get_pawo;
+    VariableRef hasRat_pawo;
+    VariableRef hasDog_pawo;
+    VariableRef nowPskill;
+    VariableRef nowP2skill;
+    VariableRef CheckCanGetpawo;
+    std::vector<VariableRef> hasTS = std::vector<VariableRef>(15);  // one sticker value per type
+    VariableRef tutorial_v;
+    VariableRef gameClear;
+    VariableRef gameClear_pop;
+    VariableRef ChampionshipRing;
+    VariableRef fuku2nimotsuOBJ_ON;
+    VariableRef fuku2;
+    VariableRef fuku3;
+    VariableRef goingdream;
+    VariableRef hasSkill_2;
+    VariableRef hasSkill_3;
+    VariableRef hasSkill_5;
+    VariableRef hasSkill_8;
+    VariableRef hasSkill_D;
+    VariableRef hasSkill_D4;
+    VariableRef usedD4;
+    VariableRef canBUY;
+    VariableRef katsuo_shoukai;
+    VariableRef katsuo_go_timeslip;
+    VariableRef helpCANseeDOG;
+    VariableRef helpCANseeRAT;
+    VariableRef helpCANseeKIRA;
+    VariableRef tutorialagain;
+    VariableRef challengeticket;
+    VariableRef SkipTitle;
+    VariableRef chad_first_msg;
+    VariableRef tutorial_getnora;
+    VariableRef tutorial_nora;
+    VariableRef BadgesCODE;
+
+    // Working state: the line being built, the NPC being turned, the finger's bobbing, the money of the last
+    // battle, the battle map in use, the reward pending and the sticker just given.
+    std::string aStringBuilder;
+    ComponentRef<Animator> animt;
+    RoutineId upDownCoroutine;
+    float kane_old = 0;
+    float kane_x = 0;  // money lost in the last NPC battle
+    float kane_p = 0;  // prize of the last win
+    int vs_map = 0;
+    float kane_live = 0;
+    float kane_go = 0;
+    std::string BadgesCODE_check;
+    int getBadges = 0;  // the reward code
+    float getTs = 0;
+    int gotTs = 0;
+    int vsBGcode = 0;
+    bool Can_getTs = false;
+
+    // Looks that change with the story, for roster slots 24, 20, 7 and 12.
+    ComponentRef<Animator> NPC24_animator;
+    ComponentRef<Animator> NPC20_animator;
+    ComponentRef<Animator> NPC7_animator;
+    ControllerRef NPC24_animt;
+    ControllerRef NPC24_animt_L;
+    ControllerRef NPC20_animt;
+    ControllerRef NPC20_animt_L;
+    ControllerRef NPC7_animt;
+    ControllerRef NPC7_animt_L;
+    ComponentRef<Animator> NPC12_animator;
+    ControllerRef NPC12_animt_risu;
+    ControllerRef NPC12_animt_samurai;
+    SpriteRef NPC12_msgIMG_risu;
+    SpriteRef NPC12_msgIMG_samurai;
+    SpriteRef NPC12_vsIMG_risu;
+    SpriteRef NPC12_vsIMG_samurai;
+
+    // Conversation bookkeeping: shop greetings, the professor's lines, the friend-to-deck question, opponents
+    // 7 and 20 under their later names, the training battle, the delete-all answers, the stone statue.
+    bool diyshopmsg = false;
+    int now_tutorial_v = 0;
+    bool checkGetPAWOgoDeck = false;
+    int msgRandom = 0;
+    std::array<bool, 2> NPCloseChange{false, false};
+    std::string tutorial_text_GO;
+    bool tutorialOK = false;
+    bool training_battle = false;
+    int check_Delsavedata = 0;
+    bool stonestatue_CancelChallenge = false;
+    ActionList* busface_act = nullptr;
+
+    // Music: the battle pairs (intro, then loop) by pair number, the field pieces by field music index, the
+    // special pieces, which opponents take which battle pair, and what plays now.
+    std::vector<audio::ClipRef> GoVS_BGM = std::vector<audio::ClipRef>(12);
+    std::vector<audio::ClipRef> loopVS_BGM = std::vector<audio::ClipRef>(12);
+    std::vector<audio::ClipRef> BGM = std::vector<audio::ClipRef>(17);
+    audio::ClipRef openningBGM;
+    audio::ClipRef BGM_final;
+    audio::ClipRef BGM_ending;
+    audio::ClipRef NPC_seeP;
+    audio::ClipRef olBGM;
+    std::vector<int> BGM2_NPC{5, 16, 19, 31, 35};
+    std::vector<int> BGM3_NPC{22, 23, 36, 37};
+    std::vector<int> BGM4_NPC{125, 126, 127, 130, 131};
+    std::vector<int> BGM5_NPC{15, 17, 40};
+    std::vector<int> BGM6_NPC{2, 6, 8, 9, 3, 12, 18, 30, 34, 13, 24};
+    std::vector<int> BGM7_NPC{10, 11, 20, 21};
+    std::vector<int> BGM8_NPC{7};
+    std::vector<int> BGM9_NPC{4};
+    float MAPcheckBGMtimeInside = 0;
+    RoutineId battle_intro_go_bgm;
+    int nowBGMmap = 0;
+    int nowBGM = -9999;      // nothing chosen yet
+    bool XbgmCheck = false;  // while true the field music is not chosen again
+    std::vector<ComponentRef<Collider2D>> map_area_bgmCheck;
+    int go_loop = 0;
+    int win_loop = 0;
+
+    // The retro phone, the money pop-ups and the ending's monitor.
+    ComponentRef<SpriteRenderer> retrophoneIMG;
+    SpriteRef retrophoneIMG_o;
+    SpriteRef retrophoneIMG_O;
+    ObjectRef msg_okane_v;
+    ObjectRef msg_okane_v_minus;
+    ComponentRef<SpriteRenderer> monitorIMG;
+    SpriteRef monitorIMG_v;
+    SpriteRef monitorIMG_o;
+    SpriteRef monitorIMG_vv;
+    SpriteRef monitorIMG_2;
+
+    // The title's friend picture and the two most recently drawn.
+    std::vector<SpriteRef> Title_pawo_sprites;
+    ComponentRef<ui::Image> Title_pawo_image;
+    SpriteRef lastSprite;
+    SpriteRef secondLastSprite;
+
+    // The hand friends, and the deck they are counted in.
+    std::array<float, 10> handpawoCards_Bango{1, 6, 9, 34, 45, 46, 49, 68, 103, 217};
+    const ListVariable* deckcards_Bango = nullptr;  // the deck list as last read
+    ListVariableRef deckcards;
+    int has_handpawocard = 0;
+
+    // The name label's colours: plain, then with the ring for an even and for an odd look code.
+    ComponentRef<ui::Text> nameText_obj;
+    std::vector<Color> nameText_colors = std::vector<Color>(3);
+
+    // The game speed and its button.
+    float GAME_Time_Scale = 1;
+    ComponentRef<SpriteRenderer> GAME_Time_Scale_img;
+    SpriteRef GAME_Time_Scale_img_sprite_0;
+    SpriteRef GAME_Time_Scale_img_sprite_1;
+};
+
+}  // namespace felumora
