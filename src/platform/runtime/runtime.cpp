@@ -131,6 +131,8 @@ void Runtime::run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto next = last;
+    auto counted = last;
+    int frames = 0;
     while (!engine_.quitRequested()) {
         pollWindow();
         const auto now = Clock::now();
@@ -141,6 +143,11 @@ void Runtime::run() {
         // Sleep until the next frame is due, so that the frame rate holds on any display.
         const int rate = engine_.targetFrameRate > 0 ? engine_.targetFrameRate : 60;
         next += std::chrono::microseconds(1'000'000 / rate);
+        if (++frames, now - counted >= std::chrono::seconds(5)) {
+            log::info("{:.1f} frames a second", frames / std::chrono::duration<float>(now - counted).count());
+            counted = now;
+            frames = 0;
+        }
         if (next < Clock::now()) next = Clock::now();
         std::this_thread::sleep_until(next);
     }
