@@ -131,10 +131,26 @@ void ListVariable::changed() {
     for (const auto& [id, watch] : watchers) watch();
 }
 
-Variable& LocalVariables::declare(std::string name, Value initial) {
-    auto [at, made] = values_.try_emplace(std::move(name), initial);
+namespace {
+
+// The object's variables and the global ones are kept alike: by name, each declared once.
+template <class Map>
+Variable& declareIn(Map& values, std::string name, Value initial) {
+    auto [at, made] = values.try_emplace(std::move(name), initial);
     if (!made) at->second.write(std::move(initial));
     return at->second;
+}
+
+template <class Map>
+auto* findIn(Map& entries, std::string_view name) {
+    auto at = entries.find(name);
+    return at == entries.end() ? nullptr : &at->second;
+}
+
+}  // namespace
+
+Variable& LocalVariables::declare(std::string name, Value initial) {
+    return declareIn(values_, std::move(name), std::move(initial));
 }
 
 ListVariable& LocalVariables::declareList(std::string name, ValueKind kind) {
@@ -142,19 +158,15 @@ ListVariable& LocalVariables::declareList(std::string name, ValueKind kind) {
 }
 
 Variable* LocalVariables::find(std::string_view name) {
-    auto at = values_.find(name);
-    return at == values_.end() ? nullptr : &at->second;
+    return findIn(values_, name);
 }
 
 ListVariable* LocalVariables::findList(std::string_view name) {
-    auto at = lists_.find(name);
-    return at == lists_.end() ? nullptr : &at->second;
+    return findIn(lists_, name);
 }
 
 Variable& VariableStore::declare(std::string name, Value initial) {
-    auto [at, made] = globals_.try_emplace(std::move(name), initial);
-    if (!made) at->second.write(std::move(initial));
-    return at->second;
+    return declareIn(globals_, std::move(name), std::move(initial));
 }
 
 ListVariable& VariableStore::declareList(std::string name, ValueKind kind) {
@@ -162,13 +174,11 @@ ListVariable& VariableStore::declareList(std::string name, ValueKind kind) {
 }
 
 Variable* VariableStore::global(std::string_view name) {
-    auto at = globals_.find(name);
-    return at == globals_.end() ? nullptr : &at->second;
+    return findIn(globals_, name);
 }
 
 ListVariable* VariableStore::list(std::string_view name) {
-    auto at = lists_.find(name);
-    return at == lists_.end() ? nullptr : &at->second;
+    return findIn(lists_, name);
 }
 
 std::optional<Value> VariableStore::read(std::string_view name) const {
