@@ -25,6 +25,11 @@ public:
     /// This renderer's own copy of its material, made on first use; changes to it touch no other renderer.
     MaterialRef material();
     bool hasOwnMaterial() const { return ownMaterial_ != nullptr; }
+    /// Puts a material itself on the renderer, in place of its own copy: changes to it show wherever it is used.
+    void setMaterial(MaterialRef material) {
+        sharedMaterial = std::move(material);
+        ownMaterial_.reset();
+    }
     /// The material to draw with: the own copy when there is one.
     MaterialRef drawMaterial() const { return ownMaterial_ ? ownMaterial_ : sharedMaterial; }
 

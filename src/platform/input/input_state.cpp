@@ -9,11 +9,13 @@ void InputState::beginFrame() {
     released_.clear();
     movement_ = wheel_ = {0, 0};
     typed_.clear();
+    events_.clear();
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase == TouchPhase::ended; });
     for (auto& touch : touches_) touch.phase = TouchPhase::stationary;
 }
 
 void InputState::apply(const Event& event) {
+    events_.push_back(event);
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
         applyKey(*key);
     } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {

@@ -49,6 +49,8 @@ public:
     bool multiTouch() const { return multiTouch_; }
 
     const std::string& typed() const { return typed_; }
+    /// The frame's events in the order they came, key repeats included, for what compares them one by one.
+    std::span<const Event> events() const { return events_; }
     const CompositionEvent& composition() const { return composition_; }
 
 private:
@@ -63,6 +65,7 @@ private:
     std::vector<Touch> touches_;
     bool multiTouch_ = true;
     std::string typed_;
+    std::vector<Event> events_;
     CompositionEvent composition_;
 };
 

@@ -108,5 +108,18 @@ TEST(InputState, TypedTextAndComposition) {
     EXPECT_EQ(input.typed(), "");
 }
 
+TEST(InputState, KeepsTheFramesEventsInOrderRepeatsIncluded) {
+    InputState input;
+    input.beginFrame();
+    input.apply(KeyEvent{KeyCode::s, true});
+    input.apply(KeyEvent{KeyCode::s, true, {}, true});
+    input.apply(mouse(3, 4));
+    ASSERT_EQ(input.events().size(), 3u);
+    EXPECT_TRUE(std::get<KeyEvent>(input.events()[1]).repeat);
+    EXPECT_TRUE(std::holds_alternative<PointerEvent>(input.events()[2]));
+    input.beginFrame();
+    EXPECT_TRUE(input.events().empty()) << "events belong to their frame";
+}
+
 }  // namespace
 }  // namespace felumora::input
