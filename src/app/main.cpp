@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     try {
         Engine engine;
         Runtime runtime(engine, options.runtime);
-        scene::declareVariables(engine);
+        scene::prepare(engine);
         scene::addScenes(engine);
         engine.loadScene(0);
         runtime.run();

@@ -1,12 +1,24 @@
 #include "platform/script/variables.h"
+#include "platform/device/data_folder.h"
 #include "platform/engine/engine.h"
 #include "scene/scenes.h"
+#include "shell/file_data_provider.h"
 
 namespace felumora::scene {
 
 void declareVariables(Engine& engine) {
     auto& store = engine.variables();
     store.declare("Language", number(1)).saved = true;
+}
+
+void prepare(Engine& engine) {
+    declareVariables(engine);
+    // The save store lives in the data folder, which is made only when something is first saved.
+    auto* folder = engine.service<device::DataFolder>();
+    auto provider = std::make_shared<FileDataProvider>(folder ? folder->path() : std::filesystem::path("."),
+                                                       SaveCipher::fromSettings());
+    engine.provide(provider);
+    engine.provide(std::make_shared<SaveManager>(engine, provider));
 }
 
 }  // namespace felumora::scene

@@ -61,7 +61,7 @@ class Driver {
 public:
     Driver(const Scenario& scenario, const DriveOptions& options)
         : scenario_(scenario), options_(options), runtime_(engine_, runtimeOptions(options, scenario)) {
-        scene::declareVariables(engine_);
+        scene::prepare(engine_);
         scene::addScenes(engine_);
     }
 

@@ -88,7 +88,7 @@ std::string listRecord(const ListVariable& list) {
     Json items = Json::array();
     for (const auto& item : list.items())
         if (auto value = encode(item)) items.push_back(*value);
-    if (items.empty()) return {};
+    // An emptied list is written too, or its old entries would come back on the next load.
     return Json{{"items", items}, {"cursor", list.cursor()}}.dump();
 }
 
@@ -120,7 +120,8 @@ std::string SaveManager::key(int profile, std::string_view record) {
     return fmt::format("gamedata:{:02}:{}", profile, record);
 }
 
-void SaveManager::Save(int profile) {
+bool SaveManager::Save(int profile) {
+    provider_->BeginSave();
     std::vector<std::string> keys;
     const auto put = [&](std::string recordKey, const std::string& text) {
         provider_->SetString(recordKey, text);
@@ -144,6 +145,7 @@ void SaveManager::Save(int profile) {
     Json referenced = keys;
     provider_->SetString(key(profile, "key-references"), Json{{"keys", referenced}}.dump());
     provider_->SetString("gamedata:profiles", Json{{"profiles", {profile}}}.dump());
+    return provider_->CommitSave();
 }
 
 void SaveManager::Load(int profile) {

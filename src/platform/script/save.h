@@ -24,6 +24,10 @@ public:
     virtual int GetInt(std::string_view key, int defaultValue) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetInt(std::string_view key, int value) = 0;
+    /// One save is several records: a provider that can keeps them together, so that a save is stored whole
+    /// or not at all. CommitSave says whether every record of the save was stored.
+    virtual void BeginSave() {}
+    virtual bool CommitSave() { return true; }
 };
 
 /// A save provider that keeps records in memory, for tests and for a game that must not touch the disk.
@@ -59,7 +63,8 @@ public:
     SaveManager(Engine& engine, std::shared_ptr<SaveDataProvider> provider)
         : engine_(engine), provider_(std::move(provider)) {}
 
-    void Save(int profile = 1);
+    /// False, with the old save left whole, when a record could not be stored.
+    bool Save(int profile = 1);
     /// Loads what the profile holds; variables that it does not hold keep their values. Every loaded
     /// variable tells its watchers.
     void Load(int profile = 1);
