@@ -19,7 +19,8 @@ namespace felumora::battle {
 inline constexpr int noOpponent = 100, firstStrayCat = 101;
 
 /// Runs the current opponent's own set-up list on the invoker and goes on without waiting for it. With no
-/// opponent chosen yet (code 0) it waits a frame and runs nothing.
+/// opponent chosen yet (code 0), or no town manager to ask, it waits a frame and runs nothing. A code past the
+/// end of its table runs nothing either.
 class ActionNPCcodeExecuteAction : public ScriptAction {
 public:
     ComponentRef<NPCmanager> npcm;
@@ -32,7 +33,7 @@ public:
 
 /// Puts the opponent's battle portrait up and runs the list that brings it in: a stray cat's, an NPC's, or
 /// the one of opponent 20, who comes in from the other side. Waits a frame, changing nothing, while there is no
-/// portrait to show.
+/// portrait to show or no town manager to ask.
 class ActionNpcNoraBattleIMG : public ScriptAction {
 public:
     ComponentRef<NPCmanager> npcm;

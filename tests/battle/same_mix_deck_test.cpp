@@ -182,7 +182,7 @@ TEST(SameMixDeck, TenThousandDecksKeepTheMixAndNeverRepeatACard) {
         ASSERT_EQ(deck.size(), 9u);
         for (const DrawRange& range : sameMixRanges) {
             const std::vector<int> dealt = within(deck, range.first, range.last);
-            const std::size_t wanted = static_cast<std::size_t>(counts[static_cast<int>(range.type)]);
+            const std::size_t wanted = static_cast<std::size_t>(toInt(counts[static_cast<int>(range.type)]));
             const std::size_t size = static_cast<std::size_t>(range.last - range.first + 1);
             ASSERT_EQ(dealt.size(), wanted) << cardTypeName(range.type);
             EXPECT_EQ(std::set<int>(dealt.begin(), dealt.end()).size(), std::min(wanted, size));
