@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "battle/opponent_setup_hubs.h"
+#include "field/npc_manager.h"
+#include "field/player_movement.h"
 #include "platform/draw/sprite.h"
 #include "platform/engine/lookup.h"
 #include "platform/script/action.h"

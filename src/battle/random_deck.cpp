@@ -249,7 +249,7 @@ void ActionMycardsListRandom::logResult(const std::vector<float>& deck, float sk
     std::string counts;
     const TypeCounts held = deckCounts(deck, availableCards);
     for (int type = 0; type < cardTypeCount; ++type)
-        if (held[type] >= 1) counts += fmt::format("{}: {}\n", cardTypeName(static_cast<CardType>(type)), held[type]);
+        if (held[type] >= 1) counts += fmt::format("{}: {}\n", typeLetter(static_cast<CardType>(type)), held[type]);
     log::info("Random Card Counts:\n{}", counts);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/card_model.h"
 #include "common/random.h"
 #include "platform/engine/engine.h"
 #include "platform/script/action.h"
@@ -12,12 +13,8 @@
 
 namespace felumora::battle {
 
-/// The fifteen kinds of card, in the order in which the random deck counts them.
-enum class CardType { A, E, S, Sfat, R, F, D, ESP, Rob, STR, Ar, MSTa, MSTd, MSTf, MSTesp };
-inline constexpr int cardTypeCount = 15;
-/// The kind's short name, as the deck log writes it: "Sfat", "MSTesp".
-std::string_view cardTypeName(CardType type);
 /// A number per kind, indexed by CardType.
+inline constexpr int cardTypeCount = static_cast<int>(allCardTypes.size());
 using TypeCounts = std::array<int, cardTypeCount>;
 inline int& countOf(TypeCounts& counts, CardType type) {
     return counts[static_cast<int>(type)];
@@ -25,18 +22,6 @@ inline int& countOf(TypeCounts& counts, CardType type) {
 inline int countOf(const TypeCounts& counts, CardType type) {
     return counts[static_cast<int>(type)];
 }
-
-// Deck typing: which kind a card of a deck counts as. Built-in cards 1 to 255 by number, DIY cards by the
-// header at the end of their card code. The first built-in numbers of each kind are its friends proper; the
-// rats, dogs and Mecha forms further on count for the kind they fight as.
-
-/// The kind of a type digit and subtype: (2, 22) is a Mecha Cat. Pairs that no kind has give nothing.
-std::optional<CardType> typeOfPair(int digit, int subtype);
-/// The kind of a built-in card number; nothing for the numbers that have none (0, 18 to 31 ...).
-std::optional<CardType> deckTypeOf(int number);
-/// The kind of a DIY card from its card code: nothing when the code is too short to carry a header or the
-/// header's type digit is not a digit.
-std::optional<CardType> diyDeckType(std::string_view code);
 
 inline constexpr int diyFirst = 1001, diyLast = 1016;
 inline constexpr std::size_t cardCodeLength = 1540;

@@ -66,7 +66,7 @@ TEST(DeckRules, ATryIsRejectedWhenItWouldBreakACapOrARuleBetweenKinds) {
         const TypeCounts counts = countsOf(c.deck);
         const int cap = c.drawn == T::E ? 3 : 2;
         EXPECT_EQ(breaksDeckRule(c.drawn, cap, counts, c.variant), c.rejected)
-            << cardTypeName(c.drawn) << " after " << c.deck.size() << " cards, case " << (&c - cases);
+            << typeLetter(c.drawn) << " after " << c.deck.size() << " cards, case " << (&c - cases);
     }
 }
 
@@ -88,7 +88,7 @@ void expectPlayable(const std::vector<float>& deck, const PoolVariant& variant) 
         return total;
     };
     for (float number : deck) {
-        const CardType t = *deckTypeOf(toInt(number));
+        const CardType t = *deckType(toInt(number));
         if (t == T::Ar) {
             EXPECT_GT(n({T::Rob, T::STR}), 0) << "a Mechanic before any Strong or Mecha Cat";
         }
@@ -285,7 +285,7 @@ TEST_F(RandomDeckStep, PutsTheDeckInFrontAndTheSkillInItsVariableAtOnceAndLogsBo
     std::string counts;
     for (int type = 0; type < cardTypeCount; ++type)
         if (held[type] > 0)
-            counts += std::string(cardTypeName(CardType(type))) + ": " + std::to_string(held[type]) + "\n";
+            counts += std::string(typeLetter(CardType(type))) + ": " + std::to_string(held[type]) + "\n";
     EXPECT_EQ(capture.text.substr(countsLine + 20, counts.size()), counts);
 }
 

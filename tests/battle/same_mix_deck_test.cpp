@@ -28,7 +28,7 @@ TEST(DeckTyping, BuiltInNumbersCountForTheKindTheyFightAs) {
         {80, {}},       {95, {}},       {112, {}},      {127, {}},        {224, {}},   {239, {}},     {256, {}},
         {999, {}},      {-3, {}},
     };
-    for (const auto& [number, type] : cases) EXPECT_EQ(deckTypeOf(number), type) << number;
+    for (const auto& [number, type] : cases) EXPECT_EQ(deckType(number), type) << number;
 }
 
 TEST(DeckTyping, ADiyCardIsTypedByItsHeaderAndABrokenHeaderHasNoKind) {
@@ -46,7 +46,7 @@ TEST(DeckTyping, ADiyCardIsTypedByItsHeaderAndABrokenHeaderHasNoKind) {
         {cardCode('-', '0'), {}},         {cardCode('2', 'M', 1539), {}},  {std::string(1536, 'f'), {}},
         {cardCode('1', '0', 3076), T::E},  // a full DIY code carries the same header
     };
-    for (const Case& c : cases) EXPECT_EQ(diyDeckType(c.code), c.type) << c.code.substr(1536);
+    for (const Case& c : cases) EXPECT_EQ(diyCardType(c.code), c.type) << c.code.substr(1536);
 }
 
 /// The player's deck in nine global variables, and the step that reads them.
@@ -174,9 +174,9 @@ TEST(SameMixDeck, TenThousandDecksKeepTheMixAndNeverRepeatACard) {
         std::array<float, cardTypeCount> counts{};
         for (int card = 0; card < 9; ++card) {
             int number = 0;
-            while (!deckTypeOf(number = random.range(1, 256))) {
+            while (!deckType(number = random.range(1, 256))) {
             }
-            counts[static_cast<int>(*deckTypeOf(number))] += 1;
+            counts[static_cast<int>(*deckType(number))] += 1;
         }
         const std::vector<int> deck = sameMixDeck(counts, random);
         ASSERT_EQ(deck.size(), 9u);
@@ -184,7 +184,7 @@ TEST(SameMixDeck, TenThousandDecksKeepTheMixAndNeverRepeatACard) {
             const std::vector<int> dealt = within(deck, range.first, range.last);
             const std::size_t wanted = static_cast<std::size_t>(toInt(counts[static_cast<int>(range.type)]));
             const std::size_t size = static_cast<std::size_t>(range.last - range.first + 1);
-            ASSERT_EQ(dealt.size(), wanted) << cardTypeName(range.type);
+            ASSERT_EQ(dealt.size(), wanted) << typeLetter(range.type);
             EXPECT_EQ(std::set<int>(dealt.begin(), dealt.end()).size(), std::min(wanted, size));
         }
     }
