@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/card_model_pending.h"
+#include "battle/card_model.h"
 #include "platform/engine/engine.h"
 
 namespace felumora {
