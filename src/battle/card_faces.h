@@ -15,7 +15,7 @@
 // The pictures and colours on a card's face, chosen from its stats and collection data: the type badge, the
 // ability icon, the colour of its sparkles, the mood icon, value-keyed icons, the deck editor's copy icons,
 // the card page and a picture that steps through a list. Every sprite, colour and list is scene data; these
-// steps only choose among them, and a missing piece leaves the face as it was.
+// steps only choose among them, and whatever is missing leaves the face as it was.
 
 namespace felumora {
 

@@ -106,14 +106,19 @@ bool Action6VarOtherOBJExecuteAction::RunInstant(ObjectRef target, ActionList&, 
 }
 
 bool ActionOBJlistNoTgtExecuteAction::RunInstant(ObjectRef target, ActionList&, int) {
-    const ListVariable* objects = OBJlist.name.empty() ? nullptr : OBJlist.find(engine(), target);
-    if (!objects) return true;
+    const auto objects = [&]() -> const ListVariable* {
+        return OBJlist.name.empty() ? nullptr : OBJlist.find(engine(), target);
+    };
+    const ListVariable* first = objects();
+    if (!first) return true;
     selC = SelCard.resolve(engine(), target);
     thisC = ThisCard.resolve(engine(), target);
-    // A started list may change the list variable under the walk; each entry is read at its turn.
-    for (int at = objects->count() - 1; at >= 0; --at) {
-        if (at >= objects->count()) continue;
-        const ObjectRef item = asObject(objects->items()[static_cast<std::size_t>(at)]);
+    // A started list may change the list variable under the walk, or take away the object that holds it;
+    // so the list is looked up again and each entry read at its turn.
+    for (int at = first->count() - 1; at >= 0; --at) {
+        const ListVariable* now = objects();
+        if (!now || at >= now->count()) continue;
+        const ObjectRef item = asObject(now->items()[static_cast<std::size_t>(at)]);
         const Object* found = item.get();
         if (!found || found == selC.get() || found == thisC.get()) continue;
         startList(exact, item);
