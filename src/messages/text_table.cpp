@@ -1,6 +1,7 @@
 // Reading a language's table: every key names a place in the text store, and every fault names its line.
 #include "messages/text_table.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -43,13 +44,15 @@ public:
             if (!entries) fail(node, fmt::format("{} must be a group of texts, [{}]", group, group));
             readGroup(*entries, "", group, table_.entries, plainKeys_);
         }
+        auto byLine = [](const TextEntry& a, const TextEntry& b) { return a.line < b.line; };
+        std::sort(table_.entries.begin(), table_.entries.end(), byLine);
+        for (auto& variant : table_.variants) std::sort(variant.begin(), variant.end(), byLine);
         return std::move(table_);
     }
 
 private:
-    [[noreturn]] void fail(const toml::node& node, std::string_view what) const {
-        throw StartError(table_.file, lineOf(node), what);
-    }
+    [[noreturn]] void fail(const toml::node& node, std::string_view what) const { fail(lineOf(node), what); }
+    [[noreturn]] void fail(int line, std::string_view what) const { throw StartError(table_.file, line, what); }
 
     void readVariants(const toml::node& node) {
         const auto* variants = node.as_table();
@@ -78,9 +81,11 @@ private:
             }
             const auto* text = node.as_string();
             if (!text) fail(node, fmt::format("{}: a text must be written in quotes", key));
+            // The groups are read in name order, so the later line of the two is the one at fault.
             if (const auto before = seen.find(key); before != seen.end())
-                fail(node,
-                     fmt::format("{} stands in two groups; it is already written on line {}", key, before->second));
+                fail(std::max(before->second, lineOf(node)),
+                     fmt::format("{} stands in two groups; it is already written on line {}", key,
+                                 std::min(before->second, lineOf(node))));
             seen[key] = lineOf(node);
             into.push_back(entry(key, text->get(), node));
         }
