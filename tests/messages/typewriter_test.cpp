@@ -3,6 +3,10 @@
 #include "message_window.h"
 #include "messages/sound_table.h"
 
+#include <set>
+
+#include "common/files.h"
+
 namespace felumora {
 namespace {
 
@@ -212,6 +216,24 @@ TEST(SoundTable, PlaysItsEntryAtTheVolumeOfTheMoment) {
     EXPECT_EQ(window.store->msgsclip, window.table[0]);
     window.store->SoundClip(40);  // no such entry: nothing plays
     EXPECT_EQ(window.played().size(), 3u);
+}
+
+TEST(SoundTable, EveryEntryAndVoiceIsAShortSoundOfItsOwn) {
+    SoundLibrary library;
+    library.index(assetFolder());
+    const auto table = loadSounds(library, soundTableFiles);
+    const auto voices = loadSounds(library, voiceTableFiles);
+    ASSERT_EQ(table.size(), 17u);
+    std::set<std::vector<std::int16_t>> distinct;
+    for (const auto* clips : {&table, &voices})
+        for (std::size_t i = 0; i < clips->size(); ++i) {
+            const auto& clip = (*clips)[i];
+            ASSERT_TRUE(clip) << i;
+            EXPECT_GT(clip->seconds(), 0.01f) << i;
+            EXPECT_LT(clip->seconds(), 1.5f) << i;
+            distinct.insert({clip->samples().begin(), clip->samples().end()});
+        }
+    EXPECT_EQ(distinct.size(), table.size() + voices.size());
 }
 
 }  // namespace
