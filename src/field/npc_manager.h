@@ -178,6 +178,9 @@ public:
     static constexpr std::array<float, 2> NPCRewardpawo_SF{76, 79};
     static constexpr std::array<float, 3> NPCRewardpawo_Akf{8, 10, 12};
 
+    /// Writes the reward preview again from the text store, in its current language (npc_manager_texts.cpp).
+    void NPCRewardsTEXT_temp();
+
 private:
     // The manager's own bookkeeping, which the scene never sets.
     std::map<ObjectRef, float> countdownTimers;  // seconds of cooldown left per resting NPC

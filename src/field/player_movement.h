@@ -213,6 +213,9 @@ public:
     ActionList* ApplicationQuit = nullptr;
 
     void start() override { menu_time = 1; }
+
+    /// Puts the message window back in its usual shape after a purchase question (player_movement_window.cpp).
+    void SHOP_X_msgselXYZ();
 };
 
 }  // namespace felumora

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/color.h"
@@ -10,6 +13,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/lookup.h"
+#include "platform/engine/routine.h"
 #include "platform/script/action.h"
 #include "platform/script/refs.h"
 #include "platform/ui/graphics.h"
@@ -129,6 +133,10 @@ public:
     std::vector<std::string> NPC_xb = std::vector<std::string>(refusalLines);
     std::vector<std::string> NPCs = std::vector<std::string>(talkLines);
     std::vector<std::string> neko = std::vector<std::string>(coatNames);
+    /// The labels that screens of the scene add (battle buttons, the deck editor, the studio, the lobby), by name.
+    std::map<std::string, std::string, std::less<>> labels;
+    /// A label of the current language; the empty text for a name that no table wrote.
+    std::string label(std::string_view name) const;
 
     // The shops' prices and quantities per row: what a row costs now, the item shop's unit prices and their
     // normal values, the quantity of each row and the one its labels were drawn for.
@@ -155,6 +163,105 @@ public:
     std::vector<SpriteRef> DIYItemsprites_page0, DIYItemsprites_page1, DIYItemsprites_page2, DIYItemsprites_page3;
     ComponentRef<ui::Image> msg_BG_IMG;
     ComponentRef<ui::Image> msg_sel_BG_IMG;
+
+    // The message window (typewriter.cpp): opening it, typing a line and its three endings.
+    void msgGO();    // types serifuGO in the speaker's voice
+    void msgGO_1();  // ... in the default voice
+    FrameRoutine TypeWrite(int voiceMode);
+    void MsgSel();
+    void MsgOK();
+    FrameRoutine noraOK();
+    FrameRoutine Bmsg(float wait);
+    FrameRoutine got_wait(float wait);
+    FrameRoutine Music_get(int rewardCode);
+    void VS_NPC_GO();
+    // Voices and sounds (sound_table.cpp).
+    void MSGsound();
+    void DefaultmsgSound();
+    void SoundClip(int n);
+
+    // Opponent lines (line_builders.cpp).
+    void NPC_NAME();
+    void NPC_vs_serifu();
+    void VS_NPC();
+    void NPC_win_serifu();
+    void NPC_lose_serifu();
+    void NPC_run_serifu();
+    void NPC_tie_serifu();
+    void NPC_gift_serifu(int n);
+    void NPC_xb_serifu();
+    void NPC_xb_serifu_Not_enough_badges();
+    void NPC_serifu(int n);
+    // The player's results and rewards (result_lines.cpp).
+    void VS_NPC_win();
+    void VS_NPC_getmoney(float amount);
+    void VS_NPC_lose(float amount);
+    void VS_NPC_Prun(float amount);
+    void VS_NPC_getBadge(int n);
+    void VS_NPC_getRat();
+    void VS_NPC_getTs(int number);
+    void VS_NPC_gotBadge(int rewardCode, int sticker);
+    void VS_NPC_getNewpawo(int n);
+    // Stray cats, get lines, the shrine, the dream and the menu questions (event_lines.cpp).
+    void VS_cat_GO();
+    void VS_cat_GO2();
+    void Got_NORA();
+    void Got_newPAWO_Type();
+    void Got_TypeSticker();
+    void Got_KIRAKIRA();
+    void hokora();
+    void DlvON();
+    void goDreamCheck();
+    void VSagainSel(int number);
+    void LOCALVS_check();
+    void menuSHOP_check();
+    void SAVE_check();
+    void SAVE_OK();
+
+    // The shops (shop_lists.cpp); update redraws the labels of rows whose quantity changed.
+    void shopitemtextGO();
+    void shopitemtext_DIY_GO();
+    void vsSHOPNPCsel();
+    void vsSHOPDIYNPCsel();
+    void shop_buy_check();
+    void shop_DIY_buy_check();
+    FrameRoutine buy_check();
+    void SHOP_Xmoney();
+    void SHOP_DIY_Xmoney();
+    void SHOP_Xhas();
+    void SHOP_DIYXhas();
+    void SHOP_2();
+    void SHOPDIY_Buy_OK();
+    void SHOP_X();
+    void update() override;
+
+    /// True when the store's language is typed letter by letter, as English and Portuguese are.
+    bool alphabetic() const;
+    /// The store's language as an index 0 to 4, or -1 for any other value.
+    int language() const;
+
+private:
+    // The window's pieces, for the operations above.
+    ui::Text* windowText() const;
+    void clearWindow();
+    void showWhole(const std::string& line);
+    void openWindow();
+    void showMarker(bool shown);
+    void hideChoice();
+    ObjectRef speaker() const;
+    bool speakerIn(const std::vector<ObjectRef>& group) const;
+    bool menuOpen() const;
+    bool getScreenShown() const;
+    bool girl() const;
+    std::string playerName() const;
+    std::string amountText(float amount) const;
+    void blip(char32_t c, int voiceMode);
+    void playEffect(const audio::ClipRef& clip);
+    void getLine(const std::string& line);
+    void typeGetLine(int event, const std::string& line);
+    void typeWithDefaultVoice(const std::string& line);
+    void refreshItemRow(std::size_t row);
+    void refreshDiyRow(std::size_t row);
 };
 
 }  // namespace felumora

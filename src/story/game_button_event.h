@@ -260,6 +260,10 @@ public:
     ComponentRef<SpriteRenderer> GAME_Time_Scale_img;
     SpriteRef GAME_Time_Scale_img_sprite_0;
     SpriteRef GAME_Time_Scale_img_sprite_1;
+
+    // The two speaking portraits, which the typewriter moves as it types (game_button_event_portraits.cpp).
+    void retrophone_img();
+    void pop_msg_img();
 };
 
 }  // namespace felumora

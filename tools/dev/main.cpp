@@ -3,6 +3,7 @@
 
 #include "common/files.h"
 #include "tools/dev/drive.h"
+#include "tools/dev/texts.h"
 
 /// The developers' tool: plays the real game from scenarios, without a window. Never shipped.
 int main(int argc, char** argv) {
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     driveCommand->add_option("--out", out, "Where pictures go");
     driveCommand->add_flag("--handheld", drive.handheld, "Behave as a phone");
 
+    auto* textsCommand = cli.add_subcommand("texts", "Check the five languages' text tables");
+    std::string tables;
+    textsCommand->add_option("--tables", tables, "The folder of the tables (default: the game's own)");
+
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -39,6 +44,13 @@ int main(int argc, char** argv) {
             if (dataDir.empty()) std::filesystem::remove_all(drive.dataDir);
             std::printf("{\"scenario\": \"%s\", \"steps\": %d, \"frames\": %ld, \"shots\": %d}\n", file.c_str(),
                         result.steps, result.frames, result.shots);
+        }
+        if (*textsCommand) {
+            const auto report = dev::checkTexts(tables.empty() ? textTableFolder() : std::filesystem::path(tables));
+            for (const auto& problem : report.problems) std::printf("%s\n", problem.c_str());
+            std::printf("{\"languages\":%d,\"entries\":%d,\"problems\":%zu}\n", report.languages, report.entries,
+                        report.problems.size());
+            if (!report.problems.empty()) return 1;
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "felumora-dev: %s\n", error.what());

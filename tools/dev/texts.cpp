@@ -1,0 +1,203 @@
+#include "tools/dev/texts.h"
+
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "common/files.h"
+#include "common/text.h"
+#include "messages/line_text.h"
+#include "messages/store_fields.h"
+#include "messages/text_table.h"
+#include "platform/text/rich_text.h"
+#include "platform/text/text_layout.h"
+#include "platform/ui/fonts.h"
+
+namespace felumora::dev {
+
+namespace {
+
+constexpr int japanese = 0, english = 1, portuguese = 4;
+/// The name entry takes eight characters; full-width ones are the widest.
+constexpr std::string_view widestName = "\uFF37\uFF37\uFF37\uFF37\uFF37\uFF37\uFF37\uFF37";
+/// Japanese puts the player's name in front of its lines, so these pieces do not exist in it.
+const std::set<std::string> japaneseLeavesOut{"vsNORA.0", "opening_hakase.13", "opening_sel.9"};
+
+/// Where an entry is shown, in font pixels: the message window unless the field belongs to a label or a page.
+struct Box {
+    int width = 0, lines = 0;
+};
+
+Box boxOf(const std::string& field) {
+    static const std::set<std::string> labels{"settings",
+                                              "rewards",
+                                              "item_name",
+                                              "DIYitem_name_page0",
+                                              "DIYitem_name_page1",
+                                              "DIYitem_name_page2",
+                                              "DIYitem_name_page3",
+                                              "colortext",
+                                              "help_skills",
+                                              "help_pawos",
+                                              "help_up_Ls",
+                                              "label",
+                                              "NPC",
+                                              "neko",
+                                              "PvPRanking_up_R",
+                                              "PvPRanking_up_R2",
+                                              "help_up_L",
+                                              "help_up_R",
+                                              "help_up_R2",
+                                              "help_up_R3",
+                                              "help_up_R4",
+                                              "help_up_R5",
+                                              "help_up_R6"};
+    static const std::set<std::string> pages{"help_msgs",  "help_typeinfos", "help_msg_0", "help_msg_1",
+                                             "help_msg_2", "help_msg_3",     "help_msg_4"};
+    if (labels.contains(field) || (field.starts_with("help_") && field.size() == 6) || field.starts_with("help2_"))
+        return {304, 1};
+    if (pages.contains(field) || field.starts_with("help_types_")) return {304, 24};
+    return {304, 3};
+}
+
+// Characters that the game draws itself or that shape the line rather than show.
+bool drawnByTheGame(char32_t c) {
+    return c == U'\n' || c == U'|' || c == text::SpecialGlyphs::filler || c == text::SpecialGlyphs::spacer ||
+           (c >= 0xE000 && c <= 0xF8FF);
+}
+
+std::optional<std::string> tagFault(std::string_view line) {
+    int depth = 0;
+    for (std::size_t at = line.find('<'); at != std::string_view::npos; at = line.find('<', at + 1)) {
+        const auto rest = line.substr(at);
+        if (rest.starts_with("</color>")) {
+            if (--depth < 0) return "a </color> closes no colour";
+        } else if (rest.starts_with("<color=")) {
+            const auto end = rest.find('>');
+            const auto value = rest.substr(7, end == std::string_view::npos ? 0 : end - 7);
+            const bool hex = value.size() == 7 && value[0] == '#' &&
+                             value.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string_view::npos;
+            if (!hex)
+                return fmt::format("the colour tag {} cannot be read",
+                                   rest.substr(0, std::min<std::size_t>(end + 1, 24)));
+            ++depth;
+        }
+    }
+    if (depth > 0) return "a colour is never closed";
+    return std::nullopt;
+}
+
+int englishWordsInARow(std::string_view line) {
+    int best = 0, run = 0;
+    std::string word;
+    auto endWord = [&] {
+        if (word.size() >= 2)
+            best = std::max(best, ++run);
+        else if (!word.empty())
+            run = 0;
+        word.clear();
+    };
+    for (const auto& c : text::parseRichText(line, {})) {
+        if ((c.code >= 'a' && c.code <= 'z') || (c.code >= 'A' && c.code <= 'Z') || c.code == '\'')
+            word += static_cast<char>(c.code);
+        else if (c.code == ' ' || c.code == ',' || c.code == '.' || c.code == '!' || c.code == '?')
+            endWord();
+        else
+            endWord(), run = 0;
+    }
+    endWord();
+    return best;
+}
+
+struct Checker {
+    ui::Fonts fonts;
+    TextReport report;
+
+    void problem(const TextTable& table, const TextEntry& entry, std::string_view what) {
+        report.problems.push_back(fmt::format("{}:{}: {}: {}", table.file.string(), entry.line, entry.key, what));
+    }
+
+    void check(int language, const TextTable& table, const TextEntry& entry, const std::string* inEnglish) {
+        ++report.entries;
+        if (const auto fault = tagFault(entry.text)) problem(table, entry, *fault);
+        const std::string shown = lines::withLineBreaks(text::replace(entry.text, "{name}", widestName));
+        auto& font = fonts.font(language == japanese ? ui::TextFont::japanese : ui::TextFont::unifont);
+        std::set<char32_t> missing;
+        for (const auto& c : text::parseRichText(shown, {}))
+            if (!drawnByTheGame(c.code) && font.glyph(c.code).missing) missing.insert(c.code);
+        for (char32_t c : missing)
+            problem(table, entry, fmt::format("the font has no U+{:04X}", static_cast<unsigned>(c)));
+        const Box box = boxOf(entry.field);
+        text::LayoutRequest request;
+        request.width = box.width;
+        request.height = 10000;
+        request.lineSpacing = language == japanese ? 1.0f : 0.8f;
+        request.specials = &fonts.specials();
+        const auto layout = text::layoutText(shown, font, request);
+        if (layout.lineCount() > box.lines || layout.width > box.width)
+            problem(table, entry, fmt::format("takes {} lines of its box's {}", layout.lineCount(), box.lines));
+        if (language == english) return;
+        if ((language != portuguese && englishWordsInARow(entry.text) >= 3) ||
+            (language == portuguese && inEnglish && *inEnglish == entry.text && englishWordsInARow(entry.text) >= 4))
+            problem(table, entry, "reads as English");
+    }
+};
+
+std::string sectionKey(int variant, const std::string& key) {
+    return variant < 0 ? key : fmt::format("variant.{}.{}", variantNames[variant], key);
+}
+
+}  // namespace
+
+TextReport checkTexts(const std::filesystem::path& tableFolder) {
+    Checker checker;
+    std::array<std::optional<TextTable>, languageFiles.size()> tables;
+    for (std::size_t language = 0; language < languageFiles.size(); ++language) {
+        try {
+            tables[language] = loadTextTable(tableFolder / (std::string(languageFiles[language]) + ".toml"));
+            ++checker.report.languages;
+        } catch (const StartError& error) {
+            checker.report.problems.push_back(error.what());
+        }
+    }
+    // The English table is the one every other language follows, section by section.
+    std::map<std::string, std::string> englishTexts;
+    std::map<std::string, int> englishLines;
+    auto sections = [](const TextTable& table, auto&& visit) {
+        for (const auto& entry : table.entries) visit(-1, entry);
+        for (std::size_t variant = 0; variant < table.variants.size(); ++variant)
+            for (const auto& entry : table.variants[variant]) visit(static_cast<int>(variant), entry);
+    };
+    if (tables[english])
+        sections(*tables[english], [&](int variant, const TextEntry& entry) {
+            englishTexts[sectionKey(variant, entry.key)] = entry.text;
+            englishLines[sectionKey(variant, entry.key)] = entry.line;
+        });
+    // A single text has nothing to show until a table writes it, so English writes every one.
+    if (tables[english])
+        for (const auto& field : storeFields())
+            if (field.single && !englishTexts.contains(std::string(field.name)))
+                checker.report.problems.push_back(
+                    fmt::format("{}: {} is missing", tables[english]->file.string(), field.name));
+    for (std::size_t language = 0; language < tables.size(); ++language) {
+        if (!tables[language]) continue;
+        const auto& table = *tables[language];
+        std::set<std::string> written;
+        sections(table, [&](int variant, const TextEntry& entry) {
+            const auto key = sectionKey(variant, entry.key);
+            written.insert(key);
+            const auto found = englishTexts.find(key);
+            checker.check(static_cast<int>(language), table, entry,
+                          found == englishTexts.end() ? nullptr : &found->second);
+        });
+        if (language == english || !tables[english]) continue;
+        for (const auto& [key, line] : englishLines)
+            if (!written.contains(key) && !(language == japanese && japaneseLeavesOut.contains(key)))
+                checker.report.problems.push_back(
+                    fmt::format("{}: {} is missing (English writes it on line {})", table.file.string(), key, line));
+    }
+    return checker.report;
+}
+
+}  // namespace felumora::dev
