@@ -153,6 +153,11 @@ void Painter::paint() {
     }
 }
 
+glm::ivec2 Painter::worldSize() const {
+    const glm::vec4 area = letterbox().area();
+    return glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(area.z, area.w) * renderScale)));
+}
+
 Image Painter::picture() {
     return display_.screen().readPixels();
 }

@@ -50,6 +50,8 @@ public:
     void addOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
 
     void paint();
+    /// The world picture's size in pixels, at the render scale, for the window as it is.
+    glm::ivec2 worldSize() const;
     /// What the window shows after the last paint, row 0 at the bottom.
     Image picture();
 
