@@ -5,8 +5,11 @@
 #include "field/player_movement.h"
 #include "messages/mymessage.h"
 #include "platform/device/data_folder.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/painter.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
+#include "platform/render/display.h"
 #include "platform/script/steps.h"
 #include "shell/device_checks.h"
 #include "shell/display.h"
@@ -174,6 +177,40 @@ TEST_F(Shell, TheMissingComponentScanCountsWhatItSees) {
     EXPECT_EQ(scan.components_count, 4);
     EXPECT_EQ(scan.missing_count, 0);
     EXPECT_TRUE(lines.contains("Searched 5 GameObjects, 4 components, found 0 missing"));
+}
+
+}  // namespace
+}  // namespace felumora
+
+namespace felumora {
+namespace {
+
+TEST(WorldPasses, EachSmoothingPassCompilesAndDrawsTheWorld) {
+    render::Display display({.headless = true, .size = {90, 195}});
+    for (int pass = 0; pass < 3; ++pass) {
+        Engine engine;
+        auto painter = std::make_shared<Painter>(engine, display);
+        painter->renderScale = 1;
+        engine.provide(painter);
+        Object& camera = engine.scene().create("camera");
+        camera.local.position = {0, 0, -10};
+        camera.add<Camera>().background = {0.2f, 0.6f, 0.3f, 1};
+        if (pass == 0) camera.add<FXAA2>();
+        if (pass == 1) camera.add<mobileFXAA>();
+        if (pass == 2) camera.add<mobileFXAA2>();
+        log::Capture lines;
+        engine.frame(0.016f);
+        engine.frame(0.016f);
+        ASSERT_TRUE(painter->worldPass) << pass;
+        ASSERT_TRUE(painter->worldPass->program()->supported()) << pass;
+        painter->paint();
+        // A flat colour stays that colour through any smoothing.
+        const Pixel seen = painter->picture().at(45, 97);
+        EXPECT_NEAR(seen.r, 51, 1) << pass;
+        EXPECT_NEAR(seen.g, 153, 1) << pass;
+        EXPECT_NEAR(seen.b, 77, 1) << pass;
+        EXPECT_FALSE(lines.contains("does not compile")) << lines.text;
+    }
 }
 
 }  // namespace
