@@ -155,6 +155,9 @@ public:
     std::vector<SpriteRef> DIYItemsprites_page0, DIYItemsprites_page1, DIYItemsprites_page2, DIYItemsprites_page3;
     ComponentRef<ui::Image> msg_BG_IMG;
     ComponentRef<ui::Image> msg_sel_BG_IMG;
+
+    // ---- Called by the town field ----
+    void SoundClip(int n);
 };
 
 }  // namespace felumora

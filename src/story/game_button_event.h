@@ -260,6 +260,11 @@ public:
     ComponentRef<SpriteRenderer> GAME_Time_Scale_img;
     SpriteRef GAME_Time_Scale_img_sprite_0;
     SpriteRef GAME_Time_Scale_img_sprite_1;
+
+    // ---- Called by the town field ----
+    void button_O();
+    void sel_YES();
+    void sel_NO();
 };
 
 }  // namespace felumora
