@@ -216,6 +216,74 @@ public:
 
     /// Puts the message window back in its usual shape after a purchase question (player_movement_window.cpp).
     void SHOP_X_msgselXYZ();
+
+    // ---- The input hub and walking (input_hub.cpp, walking.cpp) ----
+    /// Reads the pad and hands it to the open screen, then to walking; the stages run in a fixed order.
+    void fixedUpdate() override;
+    void onApplicationQuit() override;
+    // One handler per press and per release of each button; the frame's mouse clicks call them too.
+    void GBbuttonD_O();
+    void GBbuttonU_O();
+    void GBbuttonD_3();
+    void GBbuttonU_3();
+    void GBbuttonD_Sta();
+    void GBbuttonU_Sta();
+    void GBbuttonD_Sel();
+    void GBbuttonU_Sel();
+    /// The confirm: to the ranking panel, the shop, the story director, a menu question, the menu or the help.
+    void TouchMSG();
+    // Taps on the message window, on the yes line and on the no line.
+    void TouchMSG_gogogo();
+    void TouchSel1();
+    void TouchSel2();
+    /// No to a menu question.
+    void sel_cancel();
+    void serifuingX();
+    void SetfullScreen();
+    void setFPS30();
+    void setFPS60();
+    void MenuPlayerIMG();
+    void skillDkakeraIMG_check();
+    // Walking, running and the bump against a wall.
+    void Move();
+    void CheckCollision();
+    FrameRoutine PlayCollisionSoundAndReset();
+    void StopWalking();
+    void isWalking_OFF();
+
+private:
+    void readButtons();
+    void padPictureAndWalking();
+    void setPadAnimator(glm::vec2 axes);
+    void leaveShop();
+    void shopConfirm();
+    void startRunning();
+    void endRunning();
+    bool locked() const;  // the global input lock
+    bool startSelectLocked() const;
+    bool onTownMap() const;
+    bool battleUnderWay() const;
+    bool rankingShown() const;
+    bool shopOpen() const;
+    bool diyShopOpen() const;
+    bool roomNameEditing() const;
+    std::string windowText() const;
+
+public:
+    // ---- Called by the input hub, built with the menus, the help screens and the shops ----
+    void menuStage();
+    void yesNoStage();
+    void helpStage();
+    void itemShopStage();
+    void diyShopStage();
+    void SHOP_O();
+    void SHOP_O_DIY();
+    void SHOP_buy_cancel();
+    void MenuShopX();
+    void openOrderService();
+    void X_PVP_Leaderboard();
+    void PVP_Leaderboard_top_you();
+    void SHOP_page_change_go();
 };
 
 }  // namespace felumora

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "common/files.h"
 #include "field/console.h"
 #include "field/map_view.h"
-#include "field/pad_walker.h"
+#include "field/odds_and_ends.h"
+#include "field/player_movement.h"
+#include "field/walking.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/loader.h"
 #include "platform/assets/tile_map.h"
@@ -74,12 +78,20 @@ void buildGame(Engine& engine) {
     player.add<SpriteRenderer>(sprites.find("player/boy/stand_2")).sortingLayer =
         static_cast<int>(PlaceLayer::standing);
     const auto controllers = loadAnimations(assetFolder() / "animation" / "player.animation");
-    player.add<Animator>(controllers.at("boy"));
+    controllers.at("boy")->attach<PlayerIdleanm>("Base", "stand");
+    auto& animator = player.add<Animator>(controllers.at("boy"));
     player.add<Rigidbody2D>(BodyType::dynamic).setFreezeRotation(true);
     auto& feet = player.add<BoxCollider2D>();
     feet.size = {0.6f, 0.35f};
     feet.offset = {0, 0.1f};
-    player.add<PadWalker>();
+    auto& controls = player.add<PlayerMovement>();
+    controls.Busy = VariableRef::global("Busy");
+    controls.map = VariableRef::global("map");
+    controls.RUN = VariableRef::global("RUN");
+    controls.Pobj = player.ref();
+    controls.anim = &animator;
+    controls.canmove = true;
+    controls.canO = true;
 
     Object& camera = engine.scene().create("Main Camera");
     camera.setTag("MainCamera");
@@ -89,10 +101,19 @@ void buildGame(Engine& engine) {
     view.orthographicSize = screen.w * 780 / unitPixels / 2;
     view.background = {0.36f, 0.55f, 0.32f, 1};
     view.sortAxis = {0, 1, 0};
-    auto& follow = camera.add<FollowCamera>();
+    // The camera's middle keeps half a view inside the place; a place narrower than the view is centred.
+    auto& follow = camera.add<FieldCamera>();
     follow.target = player.ref();
-    follow.max = {float(map.width), float(map.height)};
-    follow.halfView = {view.orthographicSize * screen.z * 360 / (screen.w * 780), view.orthographicSize};
+    follow.cameraXYZ = {0, 0, -10};
+    const glm::vec2 halfView{view.orthographicSize * screen.z * 360 / (screen.w * 780), view.orthographicSize};
+    const glm::vec2 place{float(map.width), float(map.height)};
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool narrow = place[axis] <= 2 * halfView[axis];
+        follow.Camera_minBounds[axis] = narrow ? place[axis] / 2 : halfView[axis];
+        follow.Camera_maxBounds[axis] = narrow ? place[axis] / 2 : place[axis] - halfView[axis];
+        camera.local.position[axis] =
+            std::clamp(player.local.position[axis], follow.Camera_minBounds[axis], follow.Camera_maxBounds[axis]);
+    }
 }
 
 }  // namespace felumora::scene

@@ -9,6 +9,9 @@ namespace felumora::scene {
 void declareVariables(Engine& engine) {
     auto& store = engine.variables();
     store.declare("Language", number(1)).saved = true;
+    store.declare("Busy", false);              // the input lock
+    store.declare("map", number(1));           // the town map
+    store.declare("RUN", false).saved = true;  // running is the default gait
 }
 
 void prepare(Engine& engine) {

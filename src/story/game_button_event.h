@@ -264,6 +264,11 @@ public:
     // The two speaking portraits, which the typewriter moves as it types (game_button_event_portraits.cpp).
     void retrophone_img();
     void pop_msg_img();
+
+    // ---- Called by the town field ----
+    void button_O();
+    void sel_YES();
+    void sel_NO();
 };
 
 }  // namespace felumora
