@@ -155,6 +155,24 @@ public:
     std::vector<SpriteRef> DIYItemsprites_page0, DIYItemsprites_page1, DIYItemsprites_page2, DIYItemsprites_page3;
     ComponentRef<ui::Image> msg_BG_IMG;
     ComponentRef<ui::Image> msg_sel_BG_IMG;
+
+    // Called by the story director.
+public:
+    void SoundClip(int n);
+    void msgGO();
+    void msgGO_1();
+    void NPC_serifu(int n);
+    void NPC_xb_serifu();
+    void NPC_xb_serifu_Not_enough_badges();
+    void VSagainSel(int who);
+    void vsSHOPNPCsel();
+    void vsSHOPDIYNPCsel();
+    void hokora();
+    void DlvON();
+    void goDreamCheck();
+    void VS_NPC_win();
+    void VS_NPC_lose(float amount);
+    void VS_NPC_Prun(float amount);
 };
 
 }  // namespace felumora
