@@ -53,7 +53,7 @@ public:
 /// The game scene's four hubs, wired to each other, with the message window, sixty roster objects and the
 /// variables the director reads. Texts are named after their field and index ("other[53]"), so a test reads
 /// at once which line the director chose.
-struct StoryScene : ::testing::Test {
+struct StoryWorld {
     Engine engine;
     std::shared_ptr<input::VirtualPad> pad = std::make_shared<input::VirtualPad>();
     std::shared_ptr<audio::AudioService> audio = std::make_shared<audio::AudioService>();
@@ -67,7 +67,7 @@ struct StoryScene : ::testing::Test {
     std::vector<audio::ClipRef> clips;  // the sound table, each clip a different length
     int variables = 0;
 
-    StoryScene() {
+    StoryWorld() {
         engine.provide(pad);
         engine.provide(audio);
         engine.addSystem(Engine::Phase::beforeFixedStep, [this] { pad->step(); });
@@ -214,5 +214,7 @@ struct StoryScene : ::testing::Test {
         frames(2);
     }
 };
+
+struct StoryScene : StoryWorld, ::testing::Test {};
 
 }  // namespace felumora::testing
