@@ -46,13 +46,19 @@ TEST_F(Answers, ThePadAnswersTheDeleteAllConversationAndOnlyYesYesNoYesNoYesEras
         press(input::KeyCode::z);
         EXPECT_EQ(texts.serifuGO, "NPCs[10]");
         EXPECT_EQ(director.check_Delsavedata, 0);  // whatever the last talk left
+        std::vector<std::string> questions{texts.serifuGO};
         for (bool yes : answers) {
             lineTyped();
             ASSERT_TRUE(choiceShown());
             if (!yes) press(input::KeyCode::down);
             press(input::KeyCode::z);
+            if (player.msgOBJ->activeSelf()) questions.push_back(texts.serifuGO);
         }
         const bool erased = answers == sequences.front();
+        if (erased) {
+            EXPECT_EQ(questions, (std::vector<std::string>{"NPCs[10]", "other[18]", "other[19]", "other[18]",
+                                                           "other[19]", "other[20]"}));
+        }
         EXPECT_EQ(settings->hasKey("volume"), !erased);
         EXPECT_EQ(yesLists[1]->runs, erased ? 1 : 0);
         EXPECT_EQ(director.nanievent, 0);
