@@ -265,5 +265,35 @@ TEST_F(Confirm, AOneLineTalkEndsWithTheNoAnswerAtTheNextConfirm) {
     EXPECT_EQ(town.nearP_obj, town.npc[3]);
 }
 
+TEST_F(Confirm, TownCatsAndTheProfessorSayTheirLines) {
+    struct Case {
+        ObjectRef npc;
+        bool ring;
+        int opponent;
+        std::string line;
+        bool question;
+    };
+    for (const Case& c :
+         {Case{town.machineko[0], false, 0, "other[23]", false}, Case{town.machineko[1], false, 1, "other[24]", false},
+          Case{town.machineko[2], false, 2, "other[24]", false}, Case{town.machineko[3], false, 3, "other[22]", false},
+          Case{town.battle[39], false, 39, "VSagain[7]", true}, Case{town.battle[39], true, 39, "other[81]", false}}) {
+        SCOPED_TRACE(c.line);
+        idle();
+        setFlag(director.ChampionshipRing, c.ring);
+        face(c.npc);
+        director.button_O();
+        EXPECT_EQ(texts.serifuGO, c.line);
+        EXPECT_EQ(texts.msgsel, c.question);
+        EXPECT_EQ(town.bNPC, c.opponent);
+        EXPECT_EQ(director.nanievent, c.question ? 0 : -1);
+        EXPECT_EQ(town.Dnpc_obj, c.npc);
+    }
+    // A resting professor is one more NPC on battle cooldown.
+    idle();
+    town.battle_X = {town.battle[39]};
+    director.button_O();
+    EXPECT_EQ(texts.serifuGO, "NPC_ll[39]");
+}
+
 }  // namespace
 }  // namespace felumora::testing
