@@ -187,6 +187,13 @@ private:
     glm::vec3 DialogueFXxyz{0, 0, 0};            // where the last bubble went
     int nearP_NPCbango = 0;                      // the faced NPC's index in its reward list
     std::vector<float> hasnekoBangolist;         // the owned-friends list as last read
+
+    // Called by the story director.
+public:
+    void DialogueFX_OFF();
+    void Clear_battle_X();
+    void Clear_battle_X_4tn();
+    void checkYMCAevent_move_maid();
 };
 
 }  // namespace felumora

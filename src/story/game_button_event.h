@@ -265,10 +265,103 @@ public:
     void retrophone_img();
     void pop_msg_img();
 
-    // ---- Called by the town field ----
+    // The confirm button, its idle dispatch and battle talk, and the yes/no answers.
+public:
+    /// The O button (and triangle without a choice box): the first branch whose test holds, then stop.
     void button_O();
+    /// The answers to the choice box. A yes always sets the event step code to 0 before it acts.
     void sel_YES();
     void sel_NO();
+
+private:
+    // Where the player stands in a conversation.
+    bool shown(ObjectRef object) const;
+    bool windowOpen() const;
+    bool ready() const;
+    bool nearSet() const;
+    bool idleBeforeClosedWindow() const;
+    ObjectRef nearNPC() const;
+    ObjectRef opponentNPC() const;
+    // Roster tests; an empty or missing object is in no roster.
+    bool inList(const std::vector<ObjectRef>& list, ObjectRef object) const;
+    bool isSlot(const std::vector<ObjectRef>& list, int slot, ObjectRef object) const;
+    int slotOf(const std::vector<ObjectRef>& list, ObjectRef object) const;
+    bool onCooldown(ObjectRef npc) const;
+    bool isChallenger(ObjectRef npc) const;
+    // Variables of progress, read and written through their references.
+    bool flag(const VariableRef& ref) const;
+    float numberOf(const VariableRef& ref) const;
+    void setVariable(const VariableRef& ref, Value value);
+    void setInputLock(bool locked);
+    // Recurring steps.
+    void takeTalker();
+    void pictureOff();
+    void runStep(int list, ObjectRef target = {});
+    void runYesList(int code);
+    void setOpponentCode(int code);
+    void say(const std::string& line);
+    void sayPlain(const std::string& line);
+    void sound(int n);
+    void jingleThenLine();
+    void setPlayerFloat(std::string_view name, float value);
+    void setPlayerBool(std::string_view name, bool value);
+    void hide(ObjectRef object);
+    void clearWindowText();
+    // The branches of the confirm.
+    void rankingMachine(ObjectRef machine, int sounds);
+    void eventObjectBranch();
+    void fragmentBranch();
+    void professorBranch();
+    void townCatBranch();
+    void talkBranch();
+    void talkSlot16();
+    void talkSlot17();
+    void countHandFriends();
+    void diyNPCBranch();
+    void cooldownBranch();
+    void battleBranch();
+    void popcatEncounter();
+    void popcatTouch();
+    bool battleStep1();
+    bool battleSteps2To5();
+    void endBattleTalk();
+    // The answers.
+    void stoneStatueYes();
+    void ticketYes();
+    void keepersCatYes();
+    void battleYes();
+    void deleteAllAnswer(bool yes);
+    void eraseEverything();
+    void continueDeleteAll(int counter, const std::string& line);
+    void professorNo();
+    std::string facingCode() const;
+
+    // Other steps of the director that the confirm and the answers call.
+public:
+    void MSG_IMG();
+    void bMSG_IMG();
+    void check_isSEL();
+    void overMSG();
+    FrameRoutine GotBadgeMSG_OFF(float w);
+    void opening_go_myhome();
+    void GO_PVP_Leaderboard();
+    void DelayedMsgGO_1();
+    void startSHOP();
+    void startSHOP_DIY();
+    void vsNPC();
+    void vs_go();
+    void vs_tutorial_Training();
+    void checkBmap();
+    void vsBG_vsnpc();
+    void NPC_ChangeDir();
+    void XmyKane_go(float amount, float seconds);
+    void opening_vsHakase_over();
+    void button_O_Xmsg_getNewPawo();
+    /// The confirm's story chains (the codes of branches 6 and 12), the opening's professor (399, 399399,
+    /// 3399) and the reward and new-friend steps (51 to 54, 100 to 104).
+    void button_O_chain();
+    void button_O_opening();
+    void button_O_reward();
 };
 
 }  // namespace felumora
