@@ -81,11 +81,10 @@ struct Town {
         for (int i = 0; i < count; ++i) objects.push_back(place(name + std::to_string(i), {0, 0, 0}, false));
         return objects;
     }
-    /// An inactive stray cat with its walker and animator, as the pool holds them.
+    /// An inactive stray cat with its walker, as the pool holds them.
     ObjectRef cat(const std::string& name, int coat = 101, glm::vec3 at = {40, 40, 0}, bool active = false) {
         const ObjectRef made = place(name, at, active);
         made->add<NORAneko>().nekoCODE = coat;
-        made->add<Animator>();
         return made;
     }
     void movePlayer(glm::vec3 to) { player->Pobj->local.position = to; }
