@@ -89,9 +89,7 @@ TEST(StrayCats, ARefusedSpawnPointIsTriedAgainThreeAndAHalfSecondsLater) {
         if (c.catNear) t.town->nora_at_MAP = {other};
         const ObjectRef wanderer = t.place("wanderer", c.point + glm::vec3(0, 2.9f, 0), c.walkerNear);
         t.town->walkNPC = {wanderer};
-        // Keep the other cat from going home while the test runs.
-        t.town->touchnekoing = false;
-        t.town->XXXTimer = -100;
+        t.town->XXXTimer = -100;  // keeps the other cat from going home while the test runs
         ASSERT_GT(t.until([&] { return t.town->NoNEKOgo; }, 10), 3) << c.why;
         EXPECT_FALSE(stray->activeSelf()) << c.why;
         EXPECT_FLOAT_EQ(t.town->RandomWait, 0.5f) << c.why;
