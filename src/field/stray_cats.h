@@ -10,7 +10,7 @@ namespace felumora::strays {
 constexpr std::array commonCoats{101, 102, 106, 107, 108, 101, 109, 112, 102, 113, 115};
 constexpr std::array rareCoats{105, 119, 120, 122, 121};
 constexpr std::array plainCoats{110, 105, 111, 113, 114, 103, 104};
-constexpr std::array specialCoats{125, 105, 129, 126, 127, 131, 128};
+constexpr std::array placedCoats{125, 105, 129, 126, 127, 131, 128};
 constexpr std::array fatCoats{116, 117, 118, 129, 123, 124, 128, 116, 117, 118, 123, 124};
 constexpr std::array fatCoatsOnce{116, 117, 118, 123, 124, 128, 129};
 
@@ -24,7 +24,7 @@ constexpr std::span<const int> coatTable(int table) {
         case 2:
             return plainCoats;
         case 3:
-            return specialCoats;
+            return placedCoats;
         case 4:
             return fatCoats;
         case 5:
