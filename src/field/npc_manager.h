@@ -21,6 +21,8 @@
 namespace felumora {
 
 class NPC;
+class GameButtonEvent;
+class PlayerMovement;
 
 /// The one town manager. It keeps the town's population (which rotating NPCs stand on the map, which stray
 /// cats walk it in which coat, who is resting after a battle), records whom the player faces, battles or
@@ -191,9 +193,83 @@ private:
     // Called by the story director.
 public:
     void DialogueFX_OFF();
+
+    // ---- The town's population: per-frame work, battle cooldowns, rotating NPCs, stray cats ----
+public:
+    PlayerMovement* plym = nullptr;  // the player, its look code and the panels that pause the town
+    GameButtonEvent* gbm = nullptr;  // progress flags, the battle under way and the looks the story changes
+
+    /// Each frame: battle cooldowns, then the stray cats, then the rotating NPCs.
+    void update() override;
+    void Badges_ok();
+    void NoraNPC_battle_img();
+
+    // Battle cooldowns.
+    void AddxBNPC(ObjectRef npc, float seconds);
+    void Remove_xBNPC(ObjectRef npc);
     void Clear_battle_X();
     void Clear_battle_X_4tn();
+
+    // Rotating NPCs and the story props.
+    void NPC_go();
+    void NPC_goOK();
+    void NPC_hide();
+    void NPC_hide_All();
+    void checkNPCobjOFFON();
+    void checkNPCobjOFFON_DIY();
     void checkYMCAevent_move_maid();
+    void exit_door_X_4tn();
+    void pickUP_OFFON_skillD();
+
+    // Stray cats.
+    void touchXXNora(ObjectRef cat);
+    void neko_hide_All();
+    void getNORAcheckhasType();
+    void RandomNoraGara(int table);
+    void makeNorafuku1();
+    void makeNorafuku2();
+    int GetRandomNeko();
+    void goNoraOK(int code);
+    void NoraGara(int code);
+    void hideMAP_neko(int code);
+    void hideMAPnekocomeback(int code);
+    void ShuffleArray(std::vector<int>& array);
+
+private:
+    // What the town reads of the player and of progress.
+    bool townShown() const;
+    bool panelsOpen(bool countShop) const;
+    bool frozen() const;
+    glm::vec3 playerPosition() const;
+    int lookCode() const;
+    std::string badgeCode() const;
+    int countBadges();
+    float storyValue(const VariableRef& variable) const;  // one of the story director's variables
+    float ownValue(const VariableRef& variable) const;    // one of this manager's own variables
+    float stickerValue(int type) const;
+
+    // Steps of the per-frame work.
+    void countDownCooldowns(float seconds);
+    void runShowTimer(float seconds);
+    void runHideTimer(float seconds);
+    void chooseCatToRecycle(float seconds);
+    void recycleCat(float seconds);
+    void chooseCatToMake(float seconds);
+    void makeCat(float seconds);
+
+    // Pieces of the rotation.
+    ObjectRef chooseNPC();
+    bool admitNPC(ObjectRef npc);
+    ObjectRef fixedSpawnPoint(ObjectRef npc) const;
+    bool crowded(glm::vec3 point, float radius, bool countCats) const;
+    void swapProps(ObjectRef npc, bool standing);
+    void rollNoChallenge(ObjectRef npc);
+    void takeOffMap(ObjectRef npc, const char* logLine);
+    void placeTeacher(bool skillD);
+    void switchEliteFour(int stage);
+    void refusePlace(float nextWait);
+    void sendCatToPool(ObjectRef cat);
+    ObjectRef catFixedPoint(int code) const;
 };
 
 }  // namespace felumora

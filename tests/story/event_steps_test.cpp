@@ -204,7 +204,9 @@ TEST_F(EventSteps, AfterADrawOrALossTheTalkEndsThroughTheMoneyLineWhenMoneyWasLo
     director.kane_x = 120;
     director.button_O();
     EXPECT_EQ(director.nanievent, 3);
-    EXPECT_EQ(texts.serifuGO, "vsNPC[6]");
+    // The money line: the lost amount joins the text store's pieces.
+    EXPECT_EQ(texts.serifuGO.rfind("vsNPC[6]", 0), 0u) << texts.serifuGO;
+    EXPECT_NE(texts.serifuGO.find("１２０"), std::string::npos) << texts.serifuGO;
     EXPECT_EQ(runsOf(13), 1);
     EXPECT_TRUE(director.vsing);
 
@@ -238,7 +240,7 @@ TEST_F(EventSteps, AWinOverTheProfessorRepeatsTheTrainingOnceWhenAskedThenSkipsT
     director.button_O();
     EXPECT_EQ(director.nanievent, 52);
     EXPECT_FALSE(director.tutorialOK);
-    EXPECT_EQ(texts.serifuGO, "vsNPC[3]");
+    EXPECT_NE(texts.serifuGO.find("vsNPC[3]"), std::string::npos) << texts.serifuGO;
 
     inBattleTalk(5, 3);
     director.button_O();
