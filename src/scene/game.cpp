@@ -16,6 +16,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
+#include "scene/hubs.h"
 #include "scene/scenes.h"
 
 namespace felumora::scene {
@@ -92,6 +93,7 @@ void buildGame(Engine& engine) {
     controls.anim = &animator;
     controls.canmove = true;
     controls.canO = true;
+    placeHubs(engine, controls, sprites, screen);
 
     Object& camera = engine.scene().create("Main Camera");
     camera.setTag("MainCamera");

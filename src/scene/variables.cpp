@@ -12,6 +12,11 @@ void declareVariables(Engine& engine) {
     store.declare("Busy", false);              // the input lock
     store.declare("map", number(1));           // the town map
     store.declare("RUN", false).saved = true;  // running is the default gait
+    store.declare("SEvolume", 1.0f).saved = true;                    // the sound effects' volume
+    store.declare("PlayerNameVar", std::string("Gen")).saved = true;  // the player's name
+    store.declare("WHO", number(0)).saved = true;                     // the player's look: even a boy, odd a girl
+    store.declare("SEL_YES", std::string("YES"));
+    store.declare("SEL_NO", std::string("NO"));
 }
 
 void prepare(Engine& engine) {

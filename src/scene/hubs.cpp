@@ -1,0 +1,124 @@
+#include "scene/hubs.h"
+
+#include "field/npc_manager.h"
+#include "field/player_movement.h"
+#include "messages/localization.h"
+#include "messages/mymessage.h"
+#include "messages/sound_table.h"
+#include "platform/audio/sounds.h"
+#include "platform/draw/sprite.h"
+#include "platform/engine/engine.h"
+#include "platform/script/action.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/layout.h"
+#include "story/game_button_event.h"
+
+namespace felumora::scene {
+
+namespace {
+
+constexpr Color ink{0.17f, 0.13f, 0.16f, 1};
+constexpr Color paper{0.99f, 0.96f, 0.88f, 1};
+
+Object& box(Engine& engine, ObjectRef parent, const char* name, glm::vec2 min, glm::vec2 size) {
+    Object& object = engine.scene().create(name, parent);
+    auto& rect = object.add<ui::Rect>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.anchoredPosition = min;
+    rect.sizeDelta = size;
+    return object;
+}
+
+ui::Image& panel(Object& object, const SpriteLibrary& sprites) {
+    auto& image = object.add<ui::Image>();
+    image.sprite = sprites.find("ui/panel");
+    image.mode = ui::Image::Mode::sliced;
+    image.raycastTarget = false;
+    return image;
+}
+
+ui::Text& label(Object& object, const char* text) {
+    auto& shown = object.add<ui::Text>();
+    shown.text = text;
+    shown.color = ink;
+    shown.raycastTarget = false;
+    return shown;
+}
+
+/// The message window at the foot of the console's screen, and its choice box above its right end.
+void buildWindow(Engine& engine, PlayerMovement& player, const SpriteLibrary& sprites, glm::vec4 screen) {
+    Object& canvas = engine.scene().create("MessageCanvas");
+    canvas.add<ui::Canvas>().sortOrder = 2;
+    const glm::vec2 corner(screen.x * 360 + 4, screen.y * 780 + 4);
+    const float width = screen.z * 360 - 8;
+
+    Object& window = box(engine, canvas.ref(), "msgOBJ", corner, {width, 84});
+    Object& background = box(engine, window.ref(), "msgBG", {0, 0}, {width, 84});
+    panel(background, sprites).color = paper;
+    Object& text = box(engine, window.ref(), "msgText", {14, 12}, {width - 28, 62});
+    auto& lines = label(text, "");
+    Object& marker = box(engine, window.ref(), "msgNext", {width - 26, 8}, {16, 16});
+    label(marker, "▼");
+
+    Object& choice = box(engine, canvas.ref(), "msgSel", corner + glm::vec2(width - 96, 88), {96, 64});
+    panel(choice, sprites).color = paper;
+    Object& yes = box(engine, choice.ref(), "msgSelYes", {30, 34}, {60, 20});
+    auto& yesWord = label(yes, "YES");
+    Object& no = box(engine, choice.ref(), "msgSelNo", {30, 12}, {60, 20});
+    auto& noWord = label(no, "NO");
+    Object& cursor = box(engine, choice.ref(), "msgSelCursor", {12, 34}, {16, 20});
+    label(cursor, "▶");
+
+    player.msgOBJ = window.ref();
+    player.msgBG = background.ref();
+    player.message_TextOBJ = &lines;
+    player.messageiconOBJ = marker.ref();
+    player.msgSelObj = choice.ref();
+    player.messageSeliconOBJ = cursor.ref();
+    window.setActive(false);
+    choice.setActive(false);
+    cursor.setActive(false);
+    (void)yesWord;
+    (void)noWord;
+}
+
+}  // namespace
+
+Hubs placeHubs(Engine& engine, PlayerMovement& player, const SpriteLibrary& sprites, glm::vec4 screen) {
+    Object& system = engine.scene().create("GameSystem");
+    Hubs hubs{&player, &system.add<Mymessage>(), &system.add<GameButtonEvent>(), &system.add<NPCmanager>()};
+    player.mymsg = hubs.texts;
+    player.gbm = hubs.story;
+    player.npcm = hubs.town;
+    hubs.texts->plym = &player;
+    hubs.story->plym = &player;
+    hubs.town->plym = &player;
+    hubs.town->gbm = hubs.story;
+    hubs.story->SEvolume = VariableRef::global("SEvolume");
+    hubs.texts->PlayerNameVar = VariableRef::global("PlayerNameVar");
+    player.WHO = VariableRef::global("WHO");
+
+    if (auto* library = engine.service<SoundLibrary>()) {
+        player.Other_SoundClip_list = loadSounds(*library, soundTableFiles);
+        player.msg_SoundClip_list = loadSounds(*library, voiceTableFiles);
+    }
+    buildWindow(engine, player, sprites, screen);
+
+    // The text store takes the player's language now; the start lists run it again after a load.
+    auto& fill = system.add<ActionList>();
+    auto& localization = fill.add<Localization>();
+    localization.Mymsg = hubs.texts;
+    localization.gbm = hubs.story;
+    localization.region = NumberSource::global("Language");
+    localization.msg_text = player.message_TextOBJ;
+    localization.msgsel_text = player.msgSelObj->find("msgSelYes")->get<ui::Text>();
+    localization.msgsel2_text = player.msgSelObj->find("msgSelNo")->get<ui::Text>();
+    localization.Pname = VariableRef::global("PlayerNameVar");
+    localization.SEL_YES = VariableRef::global("SEL_YES");
+    localization.SEL_NO = VariableRef::global("SEL_NO");
+    localization.loadAll();
+    fill.Run();
+    return hubs;
+}
+
+}  // namespace felumora::scene

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+namespace felumora {
+
+class Engine;
+class SpriteLibrary;
+class PlayerMovement;
+class Mymessage;
+class GameButtonEvent;
+class NPCmanager;
+
+namespace scene {
+
+struct Hubs {
+    PlayerMovement* player = nullptr;
+    Mymessage* texts = nullptr;
+    GameButtonEvent* story = nullptr;
+    NPCmanager* town = nullptr;
+};
+
+/// Puts the text store, the story director and the town manager into the game scene beside the player
+/// controller, links the four to each other, gives them the message window with its choice box, fills the
+/// sound tables and fills the text store in the player's language.
+Hubs placeHubs(Engine& engine, PlayerMovement& player, const SpriteLibrary& sprites, glm::vec4 screen);
+
+}  // namespace scene
+}  // namespace felumora
