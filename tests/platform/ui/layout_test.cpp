@@ -61,3 +61,32 @@ TEST(Layout, SizeCanBeSetWhateverTheAnchorsSpan) {
 
 }  // namespace
 }  // namespace felumora::ui
+
+namespace felumora::ui {
+namespace {
+
+TEST(RectLayout, TheObjectsOwnPositionAndScaleMoveItsRectangle) {
+    Engine engine;
+    Object& canvas = engine.scene().create("canvas");
+    canvas.add<Canvas>();
+    Object& box = engine.scene().create("box", canvas.ref());
+    auto& rect = box.add<Rect>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.anchoredPosition = {100, 200};
+    rect.sizeDelta = {40, 20};
+    Object& inside = engine.scene().create("inside", box.ref());
+    auto& child = inside.add<Rect>();
+    child.anchorMin = {0, 0};
+    child.anchorMax = {1, 1};
+    child.sizeDelta = {0, 0};
+    box.local.position = {-5.9f, 2.3f, 0};
+    box.local.scale = {2, 1, 1};
+    EXPECT_NEAR(rect.area().min.x, 94.1f, 1e-4f);
+    EXPECT_NEAR(rect.area().min.y, 202.3f, 1e-4f);
+    EXPECT_EQ(rect.area().size(), glm::vec2(80, 20));
+    EXPECT_EQ(child.area().min, rect.area().min);
+    EXPECT_EQ(child.area().size(), glm::vec2(80, 20));
+}
+
+}  // namespace
+}  // namespace felumora::ui
