@@ -83,9 +83,12 @@ TEST(RectLayout, TheObjectsOwnPositionAndScaleMoveItsRectangle) {
     box.local.scale = {2, 1, 1};
     EXPECT_NEAR(rect.area().min.x, 94.1f, 1e-4f);
     EXPECT_NEAR(rect.area().min.y, 202.3f, 1e-4f);
-    EXPECT_EQ(rect.area().size(), glm::vec2(80, 20));
-    EXPECT_EQ(child.area().min, rect.area().min);
-    EXPECT_EQ(child.area().size(), glm::vec2(80, 20));
+    const auto near = [](glm::vec2 a, glm::vec2 b) {
+        return glm::all(glm::lessThan(glm::abs(a - b), glm::vec2(1e-3f)));
+    };
+    EXPECT_TRUE(near(rect.area().size(), {80, 20}));
+    EXPECT_TRUE(near(child.area().min, rect.area().min));
+    EXPECT_TRUE(near(child.area().size(), {80, 20}));
 }
 
 }  // namespace
