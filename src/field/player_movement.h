@@ -284,6 +284,11 @@ public:
     void X_PVP_Leaderboard();
     void PVP_Leaderboard_top_you();
     void SHOP_page_change_go();
+
+    // ---- The menus, the yes/no box, the help screens and the ranking panel on the pad (menus.cpp,
+    // yes_no_box.cpp, help_pad.cpp) ----
+    /// Runs the list of whichever help icon grid is shown, for the move just written into selHelpTypeXY.
+    void sel_helpType_helpSkil();
 };
 
 }  // namespace felumora

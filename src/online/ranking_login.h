@@ -60,6 +60,12 @@ public:
     std::string localImgCodeX;
     /// The colour of the player's own name on the around-player page.
     Color myColor{0.172f, 0.812f, 0.643f, 1};
+
+    // ---- Called by the town field ----
+    /// Asks for the top page of the ranking.
+    void GetLleaderboard();
+    /// Asks for the page around the player.
+    void GetLeaderboardAroundPlayer();
 };
 
 }  // namespace felumora
