@@ -9,10 +9,10 @@ namespace felumora::scene {
 void declareVariables(Engine& engine) {
     auto& store = engine.variables();
     store.declare("Language", number(1)).saved = true;
-    store.declare("Busy", false);              // the input lock
-    store.declare("map", number(1));           // the town map
-    store.declare("RUN", false).saved = true;  // running is the default gait
-    store.declare("SEvolume", 1.0f).saved = true;                    // the sound effects' volume
+    store.declare("Busy", false);                                     // the input lock
+    store.declare("map", number(1));                                  // the town map
+    store.declare("RUN", false).saved = true;                         // running is the default gait
+    store.declare("SEvolume", 1.0f).saved = true;                     // the sound effects' volume
     store.declare("PlayerNameVar", std::string("Gen")).saved = true;  // the player's name
     store.declare("WHO", number(0)).saved = true;                     // the player's look: even a boy, odd a girl
     store.declare("SEL_YES", std::string("YES"));
