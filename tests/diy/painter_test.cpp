@@ -116,19 +116,24 @@ TEST_F(PainterTest, TheEyedropperPicksThenHandsBackThePreviousToolAfterAPause) {
 
 TEST_F(PainterTest, ShiftsWrapAndMirrorsAndTurnsMoveEveryPixel) {
     const struct {
-        void (DIY_CardPainter::*operation)();
+        void (*operation)(DIY_CardPainter&);
         glm::ivec2 from, to;
     } cases[] = {
-        {&DIY_CardPainter::DiYTool_MOVE_X4, {0, 5}, {15, 5}},    {&DIY_CardPainter::DiYTool_MOVE_X6, {15, 5}, {0, 5}},
-        {&DIY_CardPainter::DiYTool_MOVE_Y2, {3, 0}, {3, 15}},    {&DIY_CardPainter::DiYTool_MOVE_Y8, {3, 15}, {3, 0}},
-        {&DIY_CardPainter::DiYTool_MIRROR_1, {2, 5}, {13, 5}},   {&DIY_CardPainter::DiYTool_MIRROR_3, {2, 5}, {2, 10}},
-        {&DIY_CardPainter::DiYTool_MIRROR_7, {0, 15}, {15, 15}}, {&DIY_CardPainter::DiYTool_MIRROR_5, {0, 15}, {0, 0}},
-        {&DIY_CardPainter::DiYTool_MIRROR_7, {4, 1}, {1, 11}},   {&DIY_CardPainter::DiYTool_MIRROR_5, {4, 1}, {14, 4}},
+        {[](DIY_CardPainter& p) { p.DiYTool_MOVE_X4(); }, {0, 5}, {15, 5}},
+        {[](DIY_CardPainter& p) { p.DiYTool_MOVE_X6(); }, {15, 5}, {0, 5}},
+        {[](DIY_CardPainter& p) { p.DiYTool_MOVE_Y2(); }, {3, 0}, {3, 15}},
+        {[](DIY_CardPainter& p) { p.DiYTool_MOVE_Y8(); }, {3, 15}, {3, 0}},
+        {[](DIY_CardPainter& p) { p.DiYTool_MIRROR_1(); }, {2, 5}, {13, 5}},
+        {[](DIY_CardPainter& p) { p.DiYTool_MIRROR_3(); }, {2, 5}, {2, 10}},
+        {[](DIY_CardPainter& p) { p.DiYTool_MIRROR_7(); }, {0, 15}, {15, 15}},
+        {[](DIY_CardPainter& p) { p.DiYTool_MIRROR_5(); }, {0, 15}, {0, 0}},
+        {[](DIY_CardPainter& p) { p.DiYTool_MIRROR_7(); }, {4, 1}, {1, 11}},
+        {[](DIY_CardPainter& p) { p.DiYTool_MIRROR_5(); }, {4, 1}, {14, 4}},
     };
     for (const auto& c : cases) {
         setCode(text::toLower(withPixel(c.from.x, c.from.y)));
         undos = 0;
-        (painter.*c.operation)();
+        c.operation(painter);
         EXPECT_EQ(code(), withPixel(c.to.x, c.to.y))
             << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
         EXPECT_EQ(pixel(c.to.x, c.to.y), redPixel);
