@@ -362,6 +362,50 @@ public:
     void button_O_chain();
     void button_O_opening();
     void button_O_reward();
+
+    // ---- The story chains after special battles and events, and the rewards after a win (chains.cpp,
+    // rewards.cpp) ----
+public:
+    /// Called by scene lists by name once the battle or event has been shown: each prepares the window, sets
+    /// the chain's first step code and types its first line; the confirm walks the rest.
+    void vs4tn_over();
+    void vs4tn_over_Pxyz();
+    void vsChampion_over();
+    void final();
+    void GameClear();
+    void gogotimeslip();
+    /// The routine that shows the friend card a badge brings (built with the battle aftermath).
+    FrameRoutine GO_wingetNewPAWO();
+
+private:
+    // The chains' steps, by the group of step codes they walk.
+    bool chainAnyTime(int code);
+    bool timeSlipCatStep(int code);
+    bool endingStep(int code);
+    bool parcelStep(int code);
+    bool moneyAndPhoneStep(int code);
+    bool skillDStep(int code);
+    void gameClearBranch();
+    void clothes3Given();
+    // The reward and new-friend steps.
+    void rewardStep51();
+    void rewardStep52();
+    void rewardStep53();
+    void rewardStep54();
+    void newFriendStep();
+    int stickerLine() const;
+    // Pieces the chains share.
+    void lockWindow();
+    void showPicture(const SpriteRef& sprite);
+    void forgetTalkers();
+    void closeWindow();
+    void getEffect();
+    void typeWhenJingleEnds();
+    void closeRewardTalk();
+    void stopPointingFinger();
+    void showMonitor(const SpriteRef& sprite);
+    bool girlPlayer() const;
+    std::string playerName() const;
 };
 
 }  // namespace felumora

@@ -72,15 +72,11 @@ void GameButtonEvent::NPC_ChangeDir() {}
 void GameButtonEvent::XmyKane_go(float, float) {}
 void GameButtonEvent::opening_vsHakase_over() {}
 
-void GameButtonEvent::button_O_Xmsg_getNewPawo() {
-    vsing = false;
-    nanievent = 0;
-    plym->npcm->X_NPCbattleCountdown = false;
-    runStep(5);
+// The badge's first friend: what the confirm waits for is the new-friend step that follows.
+FrameRoutine GameButtonEvent::GO_wingetNewPAWO() {
+    co_await seconds(0.01f);
+    nanievent = 103;
+    plym->mymsg->VS_NPC_getNewpawo(getBadges);
 }
-
-void GameButtonEvent::button_O_chain() {}
-void GameButtonEvent::button_O_opening() {}
-void GameButtonEvent::button_O_reward() {}
 
 }  // namespace felumora
