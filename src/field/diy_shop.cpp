@@ -339,8 +339,10 @@ void PlayerMovement::diyShopStage() {
             blink(*this);
             menu_time = 0;
         } else if (SHOPpage == animals) {
-            if (sel == 0) move(1, -shop::rowStep);
-            if (sel == 1) move(shop::exitRow, -animalsToExit);
+            if (sel == 0)
+                move(1, -shop::rowStep);
+            else if (sel == 1)
+                move(shop::exitRow, -animalsToExit);
         } else if (sel < shop::goods - 1) {
             move(sel + 1, -shop::rowStep);
         } else if (sel == shop::goods - 1 && toolsLast) {
