@@ -289,6 +289,27 @@ public:
     // yes_no_box.cpp, help_pad.cpp) ----
     /// Runs the list of whichever help icon grid is shown, for the move just written into selHelpTypeXY.
     void sel_helpType_helpSkil();
+
+    // ---- The item shop, the order service and the DIY-item shop (item_shop.cpp, diy_shop.cpp) ----
+    /// Sets the input lock, waits `w` seconds and clears it: the short pause after the shop cursor moves.
+    FrameRoutine BusyX(float w);
+    /// The item shop's purchase of the row in `sel`, after yes to the question.
+    FrameRoutine Buy_Item();
+    /// Shows the item-shop row that has just been selected.
+    void sel_SHOP_item();
+    /// The end-of-list blink of the row cursor.
+    FrameRoutine sel_SHOP_itemX();
+    // The on-screen quantity buttons of both shops: L adds one, R takes one away.
+    void shop_L();
+    void shop_R();
+    void SHOP_buyDIYtools_Check();
+    FrameRoutine Buy_Item_DIY();
+    void sel_SHOP_DIY_page();
+    void SHOP_item_DIY_checkLOCK();
+    void SHOP_item_DIY_checkLOCK_page3();
+    void SHOP_page_change_back();
+    void sel_SHOP_item_DIY();
+    void sel_SHOP_item_DIY_img();
 };
 
 }  // namespace felumora
