@@ -193,6 +193,7 @@ private:
     // Called by the story director.
 public:
     void DialogueFX_OFF();
+    void DialogueFX_ON();
 
     // ---- The town's population: per-frame work, battle cooldowns, rotating NPCs, stray cats ----
 public:

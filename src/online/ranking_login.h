@@ -60,6 +60,10 @@ public:
     std::string localImgCodeX;
     /// The colour of the player's own name on the around-player page.
     Color myColor{0.172f, 0.812f, 0.643f, 1};
+
+    // Called by the story director.
+    /// Logs the player in when the ranking panel opens.
+    void mylogin();
 };
 
 }  // namespace felumora
