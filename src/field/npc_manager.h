@@ -194,6 +194,7 @@ private:
 public:
     void DialogueFX_OFF();
     void DialogueFX_REdisplay();
+    void DialogueFX_ON();
 
     // ---- The town's population: per-frame work, battle cooldowns, rotating NPCs, stray cats ----
 public:

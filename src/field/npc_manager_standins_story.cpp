@@ -6,5 +6,6 @@ namespace felumora {
 
 void NPCmanager::DialogueFX_OFF() {}
 void NPCmanager::DialogueFX_REdisplay() {}
+void NPCmanager::DialogueFX_ON() {}
 
 }  // namespace felumora

@@ -66,6 +66,10 @@ public:
     void GetLleaderboard();
     /// Asks for the page around the player.
     void GetLeaderboardAroundPlayer();
+
+    // Called by the story director.
+    /// Logs the player in when the ranking panel opens.
+    void mylogin();
 };
 
 }  // namespace felumora

@@ -374,8 +374,6 @@ public:
     void final();
     void GameClear();
     void gogotimeslip();
-    /// The routine that shows the friend card a badge brings (built with the battle aftermath).
-    FrameRoutine GO_wingetNewPAWO();
 
 private:
     // The chains' steps, by the group of step codes they walk.
@@ -406,6 +404,83 @@ private:
     void showMonitor(const SpriteRef& sprite);
     bool girlPlayer() const;
     std::string playerName() const;
+
+    // Called by the closing of a reward message, built with the music.
+    void checkBGM();
+
+    // ---- Conversation pictures, closing, the special typewriters and the shops' entry (conversation.cpp) ----
+public:
+    void retrophone();
+    void letsget_fuku2nimotsu_msg();
+    FrameRoutine OFFmessage();
+    FrameRoutine msg_shop(int s);
+    void VShakase_msg();
+    void VShakase_msgX();
+    FrameRoutine VShakase_msg_TypeWrite();
+    FrameRoutine UpDownLoop(float speed, float distance, float startY, ObjectRef obj);
+    void busface();
+
+private:
+    bool portraitReady() const;
+    int lookCode() const;
+    void showPicture();
+    void setPicture(const std::vector<SpriteRef>& sprites, int index);
+    void faceDown(ObjectRef npc, float x, float y);
+    std::string shopGreeting(int s);
+    RoutineId professorTyping;  // the professor's line being typed
+
+    // ---- The start of an NPC battle and its battle map (battle_start.cpp) ----
+public:
+    void XcheckBmap();
+    int CheckWhichBoxObjectInside();
+    void vsBG_vsnpc_over();
+    void vsBG();
+    void vsBG_ol();
+    void vsBG_sel_next();
+    void vsBG_sel_previous();
+    void vsBG_check();
+    void NPC_risu_inu();
+    /// The battle map by opponent code, for opponents that always battle on the same background.
+    static int tableBattleMap(int opponent);
+    /// The battle map given by the position of the first map box around the player.
+    static int boxBattleMap(int position);
+
+private:
+    void setBattleMap(int code);
+    void showBattleBackground(int code);
+    void setBoardTexture(int code);
+    void stepBackgroundChooser(int step);
+    void showChooserIcon(int code);
+
+    // ---- The end of an NPC battle: money, rewards and cooldowns (aftermath.cpp) ----
+public:
+    void vsNPC_over_check();
+    void Pwin_GETokane();
+    void GotBadgeCheck();
+    void GotBadgeCheck_ON_4tnF();
+    void Plose_okaneX();
+    void Plose_okaneX_ok();
+    void GotBadgeMSG();
+    FrameRoutine GO_wingetNewPAWO();
+    FrameRoutine PcanTouchNora_wait_ON(float seconds);
+    FrameRoutine SmoothMyKane(float start, float target, float seconds);
+
+private:
+    void winChanges();
+    void winCooldown();
+    bool ratOrDogToGive() const;
+    bool giveBadge();
+    bool giveSkill();
+    bool giveStickerFromList(int first, int last, float gain);
+    bool giveTypeSticker();
+    void takeSticker(int index, float gain);
+    float stickerValue(int index) const;
+    void setBattlePicture(int index);
+    void setController(const ComponentRef<Animator>& animator, const ControllerRef& controller);
+    void hideDoor(int index);
+    void raiseStage(int stage);
+    void beatChampion();
+    void setMoney(float amount);
 };
 
 }  // namespace felumora

@@ -1,5 +1,5 @@
-// Stand-ins for the director's own steps around a conversation (portraits, closing, shops, battle start,
-// rewards and story chains) until they are built. Each does only what the confirm and the answers rely on.
+// Stand-ins for the director's own steps that are not built yet (the story chains, the opening's professor
+// and the music). Each does only what the confirm and the answers rely on.
 
 #include "field/npc_manager.h"
 #include "field/player_movement.h"
@@ -9,74 +9,8 @@
 
 namespace felumora {
 
-void GameButtonEvent::MSG_IMG() {}
-void GameButtonEvent::bMSG_IMG() {}
-
-void GameButtonEvent::check_isSEL() {
-    plym->mymsg->msgsel = inList(plym->npcm->select, nearNPC());
-    check_Delsavedata = 0;
-}
-
-void GameButtonEvent::overMSG() {
-    nanievent = 0;
-    plym->canmove = false;
-    plym->canO = false;
-    for (ObjectRef part : {plym->msgBG, plym->msgOBJ, msgIMGobj, plym->messageiconOBJ, plym->msgSelObj}) hide(part);
-    plym->npcm->nearP_obj = plym->npcm->Dnpc_obj;
-}
-
-FrameRoutine GameButtonEvent::GotBadgeMSG_OFF(float w) {
-    for (ObjectRef part : {plym->msgBG, plym->msgOBJ, msgIMGobj, plym->messageiconOBJ, plym->msgSelObj}) hide(part);
-    co_await seconds(w);
-    plym->canO = true;
-    plym->canmove = true;
-    nanievent = 0;
-}
-
-void GameButtonEvent::opening_go_myhome() {
-    nowBGM = 1234567;
-    XbgmCheck = false;
-    plym->npcm->nearP_obj = {};
-    plym->npcm->Dnpc_obj = {};
-    nanievent = 0;
-    runStep(18);
-}
-
-void GameButtonEvent::GO_PVP_Leaderboard() {
-    setOpponentCode(0);
-    plym->canO = false;
-    plym->canmove = false;
-    runStep(29);
-}
-
-void GameButtonEvent::DelayedMsgGO_1() {
-    plym->mymsg->msgGO_1();
-}
-
-void GameButtonEvent::startSHOP() {
-    setInputLock(false);
-    nanievent = -2;
-}
-
-void GameButtonEvent::startSHOP_DIY() {
-    setInputLock(false);
-    nanievent = -3;
-}
-
-void GameButtonEvent::vsNPC() {}
-void GameButtonEvent::vs_go() {}
-void GameButtonEvent::vs_tutorial_Training() {}
-void GameButtonEvent::checkBmap() {}
-void GameButtonEvent::vsBG_vsnpc() {}
-void GameButtonEvent::NPC_ChangeDir() {}
-void GameButtonEvent::XmyKane_go(float, float) {}
 void GameButtonEvent::opening_vsHakase_over() {}
 
-// The badge's first friend: what the confirm waits for is the new-friend step that follows.
-FrameRoutine GameButtonEvent::GO_wingetNewPAWO() {
-    co_await seconds(0.01f);
-    nanievent = 103;
-    plym->mymsg->VS_NPC_getNewpawo(getBadges);
-}
+void GameButtonEvent::checkBGM() {}
 
 }  // namespace felumora

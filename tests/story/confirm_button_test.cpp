@@ -151,8 +151,8 @@ TEST_F(Confirm, FourBadgeHoldersWaitForAThirdBadgeOnTheFirstPlaythroughOnly) {
         director.button_O();
         EXPECT_EQ(town.Dnpc_obj, town.battle[c.slot]);
         if (c.battles) {
-            EXPECT_EQ(director.nanievent, 0);  // the challenge is the battle start's
-            EXPECT_EQ(texts.serifuGO, "");
+            EXPECT_EQ(director.nanievent, 1);  // the challenge has begun
+            EXPECT_TRUE(director.vsing);
         } else {
             EXPECT_EQ(director.nanievent, -1);
             EXPECT_EQ(texts.serifuGO, "NPC_xb[" + std::to_string(c.slot) + "]");
@@ -225,8 +225,8 @@ TEST_F(Confirm, BeforeTheStudioTheDIYShopNPCIsAnOrdinaryBattleNPC) {
     face(town.battle[34]);
     director.button_O();
     EXPECT_EQ(town.Dnpc_obj, town.battle[34]);
-    EXPECT_EQ(director.nanievent, 0);
-    EXPECT_EQ(texts.serifuGO, "");  // the challenge line is the battle start's
+    EXPECT_EQ(director.nanievent, 1);  // the challenge has begun
+    EXPECT_TRUE(director.vsing);
 }
 
 TEST_F(Confirm, ShopCodesAndThePopCatsLeftoverCodeIgnoreTheConfirm) {
