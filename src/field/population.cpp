@@ -11,7 +11,7 @@
 #include "field/npc_manager.h"
 #include "field/player_movement.h"
 #include "field/town_objects.h"
-#include "field/walkers_standins_field.h"
+#include "field/npc_walker.h"
 #include "platform/engine/engine.h"
 #include "story/game_button_event.h"
 

@@ -1,9 +1,0 @@
-// Stand-ins for the town manager's steps that the story director calls, until they are built.
-
-#include "field/npc_manager.h"
-
-namespace felumora {
-
-void NPCmanager::DialogueFX_OFF() {}
-
-}  // namespace felumora
