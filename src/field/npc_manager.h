@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -193,8 +194,6 @@ private:
     // Called by the story director.
 public:
     void DialogueFX_OFF();
-    void DialogueFX_REdisplay();
-    void DialogueFX_ON();
 
     // ---- The town's population: per-frame work, battle cooldowns, rotating NPCs, stray cats ----
 public:
@@ -272,6 +271,30 @@ private:
     void refusePlace(float nextWait);
     void sendCatToPool(ObjectRef cat);
     ObjectRef catFixedPoint(int code) const;
+
+    // ---- Speech bubbles and reward previews (bubbles.cpp) ----
+public:
+    /// Shows the bubble of the near NPC, or of the opponent again after a conversation.
+    void DialogueFX_ON();
+    void DialogueFX_REdisplay();
+    /// Places and shows the right bubble over the object, with its reward preview.
+    void DialogueFX_GO(ObjectRef target);
+    void CheckNPCReward_bdg(ObjectRef target);
+    // The preview rules of the badge NPCs and of the skill and other reward NPCs, by their index in the list.
+    void CheckNPCRewards(int index);
+    void CheckNPCRewards_skill(int index);
+    /// The friend-card caption, when the player does not yet own every friend of the table.
+    void CheckNPCRewards_hasbadge_GETnewPAWO(std::span<const float> table);
+    void CheckNPClv(int level);
+    void NPCRewardsTEXT();
+
+private:
+    glm::vec3 bubblePosition(ObjectRef target) const;
+    void showBubble(ObjectRef bubble);
+    void showEliteFourPreview(ObjectRef member);
+    void showPreview(int caption, int level);
+    bool friendsMissing(std::span<const float> table);
+    std::string playerFacing() const;
 };
 
 }  // namespace felumora

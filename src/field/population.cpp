@@ -9,9 +9,9 @@
 
 #include "common/log.h"
 #include "field/npc_manager.h"
+#include "field/npc_walker.h"
 #include "field/player_movement.h"
 #include "field/town_objects.h"
-#include "field/walkers_standins_field.h"
 #include "platform/engine/engine.h"
 #include "story/game_button_event.h"
 

@@ -7,9 +7,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "field/cat_walker.h"
 #include "field/npc_manager.h"
 #include "field/town_objects.h"
-#include "field/walkers_standins_field.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/engine.h"
 #include "story/game_button_event.h"

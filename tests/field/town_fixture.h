@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "field/cat_walker.h"
 #include "field/npc_manager.h"
+#include "field/npc_walker.h"
 #include "field/player_movement.h"
-#include "field/walkers_standins_field.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/script/steps.h"
