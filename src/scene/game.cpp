@@ -17,6 +17,7 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
 #include "scene/hubs.h"
+#include "scene/meadow.h"
 #include "scene/scenes.h"
 
 namespace felumora::scene {
@@ -93,7 +94,10 @@ void buildGame(Engine& engine) {
     controls.anim = &animator;
     controls.canmove = true;
     controls.canO = true;
-    placeHubs(engine, controls, sprites, screen);
+    controls.Psprite = player.get<SpriteRenderer>();
+    const Hubs hubs = placeHubs(engine, controls, sprites, screen);
+    addFrontProbe(engine, player);
+    addSignposts(engine, map, *hubs.town);
 
     Object& camera = engine.scene().create("Main Camera");
     camera.setTag("MainCamera");

@@ -103,6 +103,8 @@ Hubs placeHubs(Engine& engine, PlayerMovement& player, const SpriteLibrary& spri
         player.msg_SoundClip_list = loadSounds(*library, voiceTableFiles);
     }
     buildWindow(engine, player, sprites, screen);
+    // The next marker shows exactly while a complete line waits for the confirm.
+    hubs.story->msgok = player.messageiconOBJ;
 
     // The text store takes the player's language now; the start lists run it again after a load.
     auto& fill = system.add<ActionList>();

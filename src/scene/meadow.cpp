@@ -1,0 +1,66 @@
+#include "scene/meadow.h"
+
+#include "field/npc_manager.h"
+#include "field/npc_walker.h"
+#include "platform/draw/renderers.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/colliders2d.h"
+
+namespace felumora::scene {
+
+namespace {
+
+/// Keeps the front probe a step ahead of the player, on the side the player's picture faces.
+class FacingProbe : public Component {
+public:
+    ComponentRef<SpriteRenderer> sprite;
+    float reach = 0.55f;
+
+    void fixedUpdate() override {
+        const auto* renderer = sprite.get();
+        if (!renderer || !renderer->sprite) return;
+        glm::vec2 ahead{0, -1};
+        switch (renderer->sprite->facing()) {
+            case '8':
+                ahead = {0, 1};
+                break;
+            case '4':
+                ahead = {-1, 0};
+                break;
+            case '6':
+                ahead = {1, 0};
+                break;
+            default:
+                break;
+        }
+        object().local.position = glm::vec3(ahead * reach + glm::vec2(0, 0.1f), 0);
+    }
+};
+
+}  // namespace
+
+void addFrontProbe(Engine& engine, Object& player) {
+    Object& front = engine.scene().create("PlayerFront", player.ref());
+    front.setTag("PlayerFront");
+    auto& probe = front.add<BoxCollider2D>();
+    probe.size = {0.5f, 0.5f};
+    probe.isTrigger = true;
+    front.add<FacingProbe>().sprite = player.get<SpriteRenderer>();
+}
+
+void addSignposts(Engine& engine, const assets::TileMap& map, NPCmanager& town) {
+    for (const auto& tile : map.tiles) {
+        if (tile.sprite != "scenery/signpost") continue;
+        Object& sign = engine.scene().create("sign", {});
+        sign.local.position = {tile.cell.x + 0.5f, tile.cell.y + 0.5f, 0};
+        sign.add<BoxCollider2D>().size = {0.6f, 0.4f};
+        Object& near = engine.scene().create("near", sign.ref());
+        auto& area = near.add<BoxCollider2D>();
+        area.size = {1.4f, 1.4f};
+        area.isTrigger = true;
+        near.add<NPCnearPlayer>().npcm = &town;
+        town.map_eventOBJ.push_back(sign.ref());
+    }
+}
+
+}  // namespace felumora::scene

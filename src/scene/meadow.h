@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/assets/tile_map.h"
+
+namespace felumora {
+class Engine;
+class Object;
+class NPCmanager;
+
+namespace scene {
+
+/// Gives the player its front probe: what stands just ahead of it is what O talks to.
+void addFrontProbe(Engine& engine, Object& player);
+
+/// Makes the place's signposts readable: each becomes an event object with a trigger around it.
+void addSignposts(Engine& engine, const assets::TileMap& map, NPCmanager& town);
+
+}  // namespace scene
+}  // namespace felumora
