@@ -70,13 +70,20 @@ void GameButtonEvent::checkBmap() {}
 void GameButtonEvent::vsBG_vsnpc() {}
 void GameButtonEvent::NPC_ChangeDir() {}
 void GameButtonEvent::XmyKane_go(float, float) {}
-void GameButtonEvent::opening_vsHakase_over() {}
 
 void GameButtonEvent::button_O_Xmsg_getNewPawo() {
     vsing = false;
     nanievent = 0;
     plym->npcm->X_NPCbattleCountdown = false;
     runStep(5);
+}
+
+// The professor's hook calls these two; until they are built the look of opponent 12 stays and the finger
+// stands still, its routine running until the confirm stops it.
+void GameButtonEvent::NPC_risu_inu() {}
+
+FrameRoutine GameButtonEvent::UpDownLoop(float, float, float, ObjectRef) {
+    for (;;) co_await nextFrame();
 }
 
 void GameButtonEvent::button_O_chain() {}
