@@ -7,6 +7,7 @@
 #include "messages/mymessage.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "platform/input/virtual_pad.h"
 
 namespace felumora {
 
@@ -206,6 +207,23 @@ void MYopening::update() {
     const bool first = text::endsWith(shownText, blinkChar1);
     shownText.resize(shownText.size() - (first ? blinkChar1 : blinkChar2).size());
     shownText += first ? blinkChar2 : blinkChar1;
+}
+
+void MYopening::fixedUpdate() {
+    auto* pad = engine().service<input::VirtualPad>();
+    if (!pad || !shown(opening_BGobj)) return;
+    const float across = pad->axis(input::PadAxis::horizontal);
+    const bool freshAcross = across != 0 && lastAcross_ == 0;
+    lastAcross_ = across;
+    const bool choosing = shown(selobj_yes) && shown(selobj_no);
+    const bool leftMarked = marked(seltext_yes.get());
+    if (choosing && freshAcross) {
+        if (across < 0 && !leftMarked) sel_1_check();
+        if (across > 0 && leftMarked) sel_2_check();
+    }
+    if (!pad->pressed(input::PadButton::o)) return;
+    if (!choosing) return msg_touch();
+    leftMarked ? sel_1_check() : sel_2_check();
 }
 
 // ---- The professor's pages ----

@@ -75,6 +75,9 @@ public:
     void opening_Over();
     /// The blink of the next-page marker.
     void update() override;
+    /// The pad reaches the same handlers as the taps: O takes the marked choice or turns the page, and left
+    /// and right move the marker between the two choices.
+    void fixedUpdate() override;
 
 private:
     const std::vector<std::string>& pages() const;
@@ -94,6 +97,8 @@ private:
     void typeText(std::string line, bool is_sel);
     void turnPortrait();
     void fillName();
+
+    float lastAcross_ = 0;  // the pad's horizontal axis at the last fixed step, for fresh presses
 };
 
 /// Keeps the typed name to letters: letters of any script, kana and the common kanji, up to a weight of ten

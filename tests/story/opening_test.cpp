@@ -269,6 +269,33 @@ TEST_F(OpeningScene, NoLeadsBackOneStepKeepingTheTypedName) {
     EXPECT_FALSE(opening.myinputFieldOBJ->activeSelf());
 }
 
+TEST_F(OpeningScene, ThePadTurnsThePagesAndTakesTheChoices) {
+    using input::KeyCode;
+    opening.nowregion = 1;
+    opening.opening_GO();
+    press(KeyCode::z);  // while typing: fast-forward
+    EXPECT_EQ(opening.TypeWrite_wait, 0);
+    typed();
+    press(KeyCode::z);
+    typed();
+    EXPECT_EQ(opening.now_text_v, 1);
+    EXPECT_EQ(box->text, "hakase[1]▾");
+
+    atQuestion(1);
+    press(KeyCode::left);  // the marker is already on the left
+    EXPECT_EQ(left(), "▸sel[4]");
+    press(KeyCode::right);
+    EXPECT_EQ(right(), "▸sel[5]");
+    press(KeyCode::z);
+    typed();
+    EXPECT_EQ(opening.now_text_sel_v, 3);
+    EXPECT_FLOAT_EQ(numberOf(player.WHO), 1);
+    press(KeyCode::left);
+    press(KeyCode::z);
+    typed();
+    EXPECT_EQ(opening.now_text_sel_v, 8);
+}
+
 TEST_F(OpeningScene, TheConfirmationPutsTheNameFirstOnlyInJapanese) {
     for (auto [language, line] : {std::pair{0, "Kohakase[10]"},
                                   {1, "hakase[10]Kosel[9]"},
