@@ -31,19 +31,6 @@ utf8proc_category_t category(char32_t c) {
     return utf8proc_category(static_cast<utf8proc_int32_t>(c));
 }
 
-bool isLetter(char32_t c) {
-    switch (category(c)) {
-        case UTF8PROC_CATEGORY_LU:
-        case UTF8PROC_CATEGORY_LL:
-        case UTF8PROC_CATEGORY_LT:
-        case UTF8PROC_CATEGORY_LM:
-        case UTF8PROC_CATEGORY_LO:
-            return true;
-        default:
-            return false;
-    }
-}
-
 /// Spaces, controls, punctuation and symbols end a word; letters, marks and numbers do not. "don't" is one word.
 bool endsWord(char32_t c) {
     if (c == U'\'' || c == U'\u2019') return false;
@@ -96,6 +83,19 @@ std::string mapEach(std::string_view text, Mapping mapping) {
 }
 
 }  // namespace
+
+bool isLetter(char32_t c) {
+    switch (category(c)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO:
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& offset) {
     if (offset >= text.size()) return std::nullopt;

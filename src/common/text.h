@@ -74,4 +74,7 @@ std::string toLower(std::string_view text);
 /// belong to it, and a space, any other punctuation or a symbol ends it ("1st" so becomes "1St").
 std::string toTitleCase(std::string_view text);
 
+/// A letter of any script: upper, lower, title case, modifier or other letter.
+bool isLetter(char32_t c);
+
 }  // namespace felumora::text

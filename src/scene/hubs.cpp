@@ -12,6 +12,7 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
 #include "story/game_button_event.h"
+#include "story/music.h"
 
 namespace felumora::scene {
 
@@ -101,7 +102,9 @@ Hubs placeHubs(Engine& engine, PlayerMovement& player, const SpriteLibrary& spri
     if (auto* library = engine.service<SoundLibrary>()) {
         player.Other_SoundClip_list = loadSounds(*library, soundTableFiles);
         player.msg_SoundClip_list = loadSounds(*library, voiceTableFiles);
+        loadDirectorMusic(*hubs.story, *library);
     }
+    hubs.story->nameMusicAndControls();
     buildWindow(engine, player, sprites, screen);
     // The next marker shows exactly while a complete line waits for the confirm.
     hubs.story->msgok = player.messageiconOBJ;

@@ -74,10 +74,6 @@ bool GameButtonEvent::portraitReady() const {
     return plym->msgBG && msgIMG && MessageIMG;
 }
 
-int GameButtonEvent::lookCode() const {
-    return static_cast<int>(numberOf(plym->WHO));
-}
-
 void GameButtonEvent::showPicture() {
     for (ObjectRef part : {msgIMG, plym->msgBG, msgIMGobj})
         if (part) part->setActive(true);

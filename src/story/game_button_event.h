@@ -405,9 +405,6 @@ private:
     bool girlPlayer() const;
     std::string playerName() const;
 
-    // Called by the closing of a reward message, built with the music.
-    void checkBGM();
-
     // ---- Conversation pictures, closing, the special typewriters and the shops' entry (conversation.cpp) ----
 public:
     void retrophone();
@@ -422,7 +419,6 @@ public:
 
 private:
     bool portraitReady() const;
-    int lookCode() const;
     void showPicture();
     void setPicture(const std::vector<SpriteRef>& sprites, int index);
     void faceDown(ObjectRef npc, float x, float y);
@@ -481,6 +477,71 @@ private:
     void raiseStage(int stage);
     void beatChampion();
     void setMoney(float amount);
+
+    // ---- The music, the opening's professor and the screen controls (music.cpp, opening_professor.cpp,
+    // screen_controls.cpp) ----
+public:
+    /// Makes the methods below reachable by name, for the scene lists and the delayed calls.
+    void nameMusicAndControls();
+    // Battle music: each pair plays its intro once and then its loop.
+    void vsBGM_NPC();
+    void vsBGM_nora();
+    void vsBGM_Dream();
+    void vsBGM_hakase();
+    void vsBGM_GB();
+    void vsBGM_OL();
+    void vsBGM_gogogo(float code);
+    FrameRoutine GOvsBGM(int pair);
+    void BGM_ON_inbattle();
+    void winBGM();
+    FrameRoutine winBGMloop();
+    // Field music, by the map number and the music areas.
+    void checkBGM();
+    void changeBGM(int index);
+    int Check_bgm_map_areaBoxObjectInside();
+    // Pieces of their own, stops and the music volume.
+    void NPCseeP();
+    void openingBGM();
+    void OL_BGM();
+    void finalBGM();
+    void endingBGM();
+    void stopIntro_loop();
+    void stopBGM();
+    void stopBGM02();
+    void stopBGM05();
+    void BGMVolume_low();
+    void BGMVolume_Default();
+    RoutineId win_bgm_routine;  // the pending victory routine
+
+    // The professor receives the player after the opening.
+    void opening_vsHakase();
+
+    // The game speed, the title's friend picture, the name label's colour and the event lock.
+    void ToggleSpeed();
+    void ToggleSpeedGO();
+    void ToggleSpeed_default();
+    void UpdateSpeedImage();
+    void OnMouseEnter_GAME_Time_Scale_img();
+    void OnMouseExit_GAME_Time_Scale_img();
+    void Change_Title_pawo_image();
+    void go_Title_pawo_image();
+    void Change_name_color();
+    void XButtonEvent_ON();
+    void XButtonEvent_OFF();
+
+private:
+    float musicVolume() const;
+    bool soundOn() const;  // the sound setting lets the pieces that test it play
+    bool menuShown() const;
+    int lookCode() const;
+    int fieldMusicIndex();
+    int resolveVariant(int index);
+    void playMusic(const audio::ClipRef& clip, float fadeIn, float volume);
+    void stopMusic(float fadeOut);
+    void cancelIntro();
+    void cancelVictory();
+    void startPair(int pair);
+    void shuffleTitlePictures();
 };
 
 }  // namespace felumora
