@@ -236,4 +236,17 @@ void MemoryDataProvider::SetInt(std::string_view key, int value) {
     SetString(key, fmt::format("{}", value));
 }
 
+bool ActionSave::RunInstant(ObjectRef, ActionList&, int) {
+    auto* manager = engine().service<SaveManager>();
+    const bool ok = manager && manager->Save(profile);
+    if (!manager) log::error("there is no save manager to save with");
+    saved.Write(engine(), Value(ok));
+    return true;
+}
+
+bool ActionLoad::RunInstant(ObjectRef, ActionList&, int) {
+    if (auto* manager = engine().service<SaveManager>(); manager && manager->HasSave(profile)) manager->Load(profile);
+    return true;
+}
+
 }  // namespace felumora

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/script/action.h"
+#include "platform/script/refs.h"
 
 namespace felumora {
 
@@ -82,6 +84,22 @@ public:
 private:
     Engine& engine_;
     std::shared_ptr<SaveDataProvider> provider_;
+};
+
+/// The save step of scene lists: saves the game through the engine's save manager. A save that fails leaves
+/// the old one whole and is logged; the list goes on either way, and `saved` tells a later step which it was.
+class ActionSave : public ScriptAction {
+public:
+    int profile = 1;
+    VariableRef saved;  // set true or false after each save, when bound
+    bool RunInstant(ObjectRef target, ActionList& actions, int index) override;
+};
+
+/// The load step: loads the profile's save, when there is one.
+class ActionLoad : public ScriptAction {
+public:
+    int profile = 1;
+    bool RunInstant(ObjectRef target, ActionList& actions, int index) override;
 };
 
 }  // namespace felumora

@@ -69,3 +69,29 @@ TEST(SaveManager, AnEmptyRecordIsNeverWrittenAndADamagedOneIsSkipped) {
 
 }  // namespace
 }  // namespace felumora
+
+namespace felumora {
+namespace {
+
+TEST(SaveSteps, ListsSaveAndLoadThroughTheEnginesManager) {
+    auto provider = std::make_shared<MemoryDataProvider>();
+    {
+        Game game;
+        game.engine.provide(std::make_shared<SaveManager>(game.engine, provider));
+        game.engine.variables().declare("saved", Value(false));
+        game.money.write(number(777));
+        auto& list = game.engine.scene().create("hook").add<ActionList>();
+        list.add<ActionSave>().saved = VariableRef::global("saved");
+        list.Run();
+        EXPECT_EQ(game.engine.variables().read("saved"), Value(true));
+    }
+    Game next;
+    next.engine.provide(std::make_shared<SaveManager>(next.engine, provider));
+    auto& list = next.engine.scene().create("start").add<ActionList>();
+    list.add<ActionLoad>();
+    list.Run();
+    EXPECT_EQ(next.money.value(), number(777));
+}
+
+}  // namespace
+}  // namespace felumora
