@@ -3,6 +3,7 @@
 
 #include "common/files.h"
 #include "tools/dev/drive.h"
+#include "tools/dev/sheets.h"
 #include "tools/dev/texts.h"
 
 /// The developers' tool: plays the real game from scenarios, without a window. Never shipped.
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     std::string tables;
     textsCommand->add_option("--tables", tables, "The folder of the tables (default: the game's own)");
 
+    auto* sheetsCommand = cli.add_subcommand("sheets", "Paint contact sheets of the art");
+    std::string sheetsOut;
+    sheetsCommand->add_option("--out", sheetsOut, "Where the sheets go")->required();
+
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -51,6 +56,10 @@ int main(int argc, char** argv) {
             std::printf("{\"languages\":%d,\"entries\":%d,\"problems\":%zu}\n", report.languages, report.entries,
                         report.problems.size());
             if (!report.problems.empty()) return 1;
+        }
+        if (*sheetsCommand) {
+            const auto cards = dev::writeCardSheet(assetFolder() / "art", sheetsOut);
+            std::printf("{\"cards\":%d,\"distinct_cards\":%d}\n", cards.cards, cards.distinctCards);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "felumora-dev: %s\n", error.what());
