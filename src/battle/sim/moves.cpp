@@ -31,7 +31,7 @@ bool friendlyKind(const Card& card, bool ownTarget) {
 
 /// The targets of one card's arrow or throw. Friendly arrows reach any real card but hidden enemies; harmful
 /// ones reach the enemies that the kind's reach and the field's shields allow.
-void aimsOf(const BattleState& state, int actor, std::vector<int>& out) {
+void aimsOf(const BattleState& state, int actor, bool viaPointer, std::vector<int>& out) {
     const Card& card = state.at(actor);
     const bool throwing = card.poop || card.yarn;
     for (int target : slotCodes) {
@@ -49,7 +49,11 @@ void aimsOf(const BattleState& state, int actor, std::vector<int>& out) {
             if (other.real() && (own || other.stealth == 0)) out.push_back(target);
             continue;
         }
-        if (own) continue;
+        // The laser pointer may lead a card against its own side.
+        if (own) {
+            if (viaPointer) out.push_back(target);
+            continue;
+        }
         if (openToAttack(state, actor, target) && arrowReaches(state, actor, target)) out.push_back(target);
     }
 }
@@ -60,7 +64,7 @@ void addActs(const BattleState& state, int actor, std::vector<Move>& moves, bool
     const bool throwing = card.poop || card.yarn;
     if (!throwing && !canShoot(card)) return;
     std::vector<int> targets;
-    aimsOf(state, actor, targets);
+    aimsOf(state, actor, viaPointer, targets);
     for (int target : targets) {
         if (viaPointer)
             moves.push_back({MoveKind::skill, actor, target, skill::laserPointer, 0});

@@ -383,10 +383,6 @@ void act(BattleState& state, int actor, int target, bool isThrow) {
     }
     self.cooldown = true;
     const bool harmful = !isThrow && !friendly(state, actor, target);
-    if (harmful || isThrow) {
-        self.stealth = 0;
-        if (self.type == CardType::D || self.type == CardType::MSTd) self.stealthLocked = true;
-    }
     if (self.type == CardType::Rob) {
         if (isThrow)
             self.health -= 1;
@@ -404,9 +400,13 @@ void act(BattleState& state, int actor, int target, bool isThrow) {
         for (int slot : landing(state, actor, target)) strike(state, actor, slot);
     }
     Card& after = state.at(actor);
-    if (after.real()) {
-        if (wasCharged) after.charge = false;
-        if (wasAngry) after.angry = false;
+    if (!after.real()) return;
+    if (wasCharged) after.charge = false;
+    if (wasAngry) after.angry = false;
+    // Attacking from STEALTH ends it, and it cannot come back until the other side has seen the card.
+    if ((harmful || isThrow) && after.stealth > 0) {
+        after.stealth = 0;
+        after.stealthLocked = true;
     }
 }
 
@@ -512,6 +512,7 @@ void endTurn(BattleState& state) {
             }
             card.sleep = std::max(0, card.sleep - 1);
             card.faint = std::max(0, card.faint - 1);
+            if (card.stealth == 1) card.stealthLocked = true;
             card.stealth = std::max(0, card.stealth - 1);
             card.bandage = std::max(0, card.bandage - 1);
             card.confused = std::max(0, card.confused - 1);
