@@ -126,7 +126,7 @@ bool rides(CardType type, int ability, Trait trait) {
 int healthDefence(CardType type) {
     switch (type) {
         case CardType::F:
-        case CardType::Sfat:
+        case CardType::R:
         case CardType::STR:
         case CardType::E:
             return 3;
