@@ -3,6 +3,7 @@
 
 #include "common/files.h"
 #include "tools/dev/drive.h"
+#include "tools/dev/duel.h"
 #include "tools/dev/sheets.h"
 #include "tools/dev/texts.h"
 
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
     auto* sheetsCommand = cli.add_subcommand("sheets", "Paint contact sheets of the art");
     std::string sheetsOut;
     sheetsCommand->add_option("--out", sheetsOut, "Where the sheets go")->required();
+    auto* duelCommand = cli.add_subcommand("duel", "Play the computer against itself on generated decks");
+    dev::DuelOptions duel;
+    duelCommand->add_option("--games", duel.games, "How many battles")->check(CLI::Range(1, 1000000));
+    duelCommand->add_option("--seed", duel.seed, "The seed of chance");
+    duelCommand->add_option("--a", duel.a, "Level of the first computer, 0 to 7")->check(CLI::Range(0, 7));
+    duelCommand->add_option("--b", duel.b, "Level of the second computer, 0 to 7")->check(CLI::Range(0, 7));
 
     CLI11_PARSE(cli, argc, argv);
 
@@ -50,6 +57,7 @@ int main(int argc, char** argv) {
             std::printf("{\"scenario\": \"%s\", \"steps\": %d, \"frames\": %ld, \"shots\": %d}\n", file.c_str(),
                         result.steps, result.frames, result.shots);
         }
+        if (*duelCommand) std::printf("%s\n", dev::duelJson(dev::duel(duel)).c_str());
         if (*textsCommand) {
             const auto report = dev::checkTexts(tables.empty() ? textTableFolder() : std::filesystem::path(tables));
             for (const auto& problem : report.problems) std::printf("%s\n", problem.c_str());
