@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,12 @@
 namespace felumora {
 
 class GameButtonEvent;
+namespace net {
+struct NetError;
+struct LeaderboardEntry;
+class BackendClient;
+using PlayerData = std::map<std::string, std::string>;
+}  // namespace net
 
 /// The ranking client. When the ranking panel opens it logs the player in under the id the game made for
 /// them once, keeps their shown name and avatar up to date, posts their ranking score and fills the panel with
@@ -70,6 +78,38 @@ public:
     // Called by the story director.
     /// Logs the player in when the ranking panel opens.
     void mylogin();
+
+    /// The ranking score: wins and the longest streak weighed, the share of wins once there are ten battles,
+    /// and a tenth of the battles. No wins, no score.
+    int PVPScore(int victories, int battles, int longestStreak) const;
+    /// Paints a row's picture from a picture code; a code too short to be one leaves the picture as it is.
+    void imgCODEgo(ObjectRef row, const std::string& code);
+
+private:
+    // The steps of the chain that an opening of the panel starts, in the order they follow each other.
+    void gogologin();
+    void onLogin(const std::string& playerId, bool created);
+    void SetPlayerDisplayName();
+    void goPVPScore();
+    void SubmitScore(int score);
+    void UpdatePlayerImgCode();
+    void OnGetUserDataSuccess(const net::PlayerData& data);
+    void UpdatePlayerData();
+    void fillPage(int page, bool aroundPlayer, const std::vector<net::LeaderboardEntry>& entries);
+    void GetUserData(int page, ObjectRef row, const net::LeaderboardEntry& entry);
+    void paintAvatar(int page, ObjectRef row, int position, const std::string& playerId, const net::PlayerData& data);
+
+    void showFailure();
+    void setActive(ObjectRef object, bool active);
+    std::string message(bool top) const;
+    net::BackendClient& backend();
+    /// A callback that does nothing once this component is gone.
+    template <class F>
+    auto guarded(F body);
+    bool currentPage(int page) const { return page == pageAsked_; }
+
+    int pageAsked_ = 0;  // the latest page asked for: answers to older ones come too late and are dropped
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace felumora
