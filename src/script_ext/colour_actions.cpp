@@ -69,11 +69,6 @@ Color mix(const std::vector<Color>& colours, const std::vector<float>& weights) 
 
 }  // namespace colour
 
-bool ColourStep::RunInstant(ObjectRef target, ActionList&, int) {
-    run(target);
-    return true;
-}
-
 void ActionCreateColourWithRGBABytes::run(ObjectRef invoker) {
     rr = RedByte.get(engine(), invoker);
     gg = GreenByte.get(engine(), invoker);

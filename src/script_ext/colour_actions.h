@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script_ext/instant_step.h"
+
 #include "platform/ui/graphic.h"
 
 #include <vector>
@@ -41,12 +43,8 @@ Color mix(const std::vector<Color>& colours, const std::vector<float>& weights);
 }  // namespace colour
 
 /// One colour step's way of running: read the fields, write the result, report done.
-class ColourStep : public ScriptAction {
-public:
-    bool RunInstant(ObjectRef target, ActionList& actions, int index) final;
-
+class ColourStep : public InstantStep {
 protected:
-    virtual void run(ObjectRef invoker) = 0;
     /// The input colour constants start as transparent black.
     static ColorSource clearSource() { return ColorSource(Color::clear()); }
 };

@@ -45,11 +45,6 @@ bool holdsNumber(const ListVariable& list, float wanted) {
 
 }  // namespace
 
-bool ListStep::RunInstant(ObjectRef target, ActionList&, int) {
-    run(target);
-    return true;
-}
-
 void ActionlistA2listBNotInlistC::run(ObjectRef invoker) {
     ListVariable* a = listA.find(engine(), invoker);
     const ListVariable* c = notINlistC.find(engine(), invoker);

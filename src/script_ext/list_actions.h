@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script_ext/instant_step.h"
+
 #include <vector>
 
 #include "platform/script/action.h"
@@ -21,14 +23,7 @@ class Object;
 /// The list variable that an object carries: the first one on it.
 ListVariable* listOn(const Object& object);
 
-/// A step that does its work at once and reports done.
-class ListStep : public ScriptAction {
-public:
-    bool RunInstant(ObjectRef target, ActionList& actions, int index) final;
-
-protected:
-    virtual void run(ObjectRef invoker) = 0;
-};
+using ListStep = InstantStep;
 
 /// B becomes the distinct values of A, in A's order, that are in none of the other lists. B is emptied directly
 /// first and then filled by inserts at its end; so naming one list as A and B empties it.

@@ -123,11 +123,6 @@ float numberIn(const VariableRef& variable, Engine& engine, ObjectRef invoker) {
 
 }  // namespace
 
-bool NumberStep::RunInstant(ObjectRef target, ActionList&, int) {
-    run(target);
-    return true;
-}
-
 void FormulaStep::run(ObjectRef invoker) {
     std::vector<float> values{numberIn(result, engine(), invoker)};
     for (const auto* variable : placeholders()) values.push_back(numberIn(*variable, engine(), invoker));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script_ext/instant_step.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -47,14 +49,7 @@ std::optional<std::string> compose(std::string_view format, std::span<const floa
 
 }  // namespace formula
 
-/// A step that does its work at once and reports done.
-class NumberStep : public ScriptAction {
-public:
-    bool RunInstant(ObjectRef target, ActionList& actions, int index) final;
-
-protected:
-    virtual void run(ObjectRef invoker) = 0;
-};
+using NumberStep = InstantStep;
 
 /// Works out a formula over variables and writes its value into the result variable, whose old value is
 /// placeholder 0; the default formula adds 1 to it. A formula that cannot be worked out, or whose value is not

@@ -34,11 +34,6 @@ bool isDigit(std::optional<char16_t> unit) {
 
 }  // namespace
 
-bool TextStep::RunInstant(ObjectRef target, ActionList&, int) {
-    run(target);
-    return true;
-}
-
 void ActionReplaceSubString::run(ObjectRef invoker) {
     source = sourceString.get(engine(), invoker);
     sub = subStringToRemove.get(engine(), invoker);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script_ext/instant_step.h"
+
 #include <string>
 #include <vector>
 
@@ -14,14 +16,7 @@
 /// writes its `result` of the last good run again (empty, or 0, before the first).
 namespace felumora {
 
-/// A step that does its work at once and reports done.
-class TextStep : public ScriptAction {
-public:
-    bool RunInstant(ObjectRef target, ActionList& actions, int index) final;
-
-protected:
-    virtual void run(ObjectRef invoker) = 0;
-};
+using TextStep = InstantStep;
 
 /// Every `sub` replaced by `repl`; without case sensitivity its upper-case, lower-case and title-case forms are
 /// replaced as well, one after the other. Other mixtures of case stay.
