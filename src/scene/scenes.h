@@ -8,7 +8,8 @@ namespace scene {
 
 /// Declares the game's global variables, once, before any scene is built.
 void declareVariables(Engine& engine);
-/// Everything the game sets up before its first scene: the variables and the save store.
+/// Everything the game sets up before its first scene: the variables, the save store and, once the runtime has
+/// loaded the art and opened the fonts, the pictures that stand in for characters in the texts.
 void prepare(Engine& engine);
 
 /// Registers the game's two scenes: 0 boots, 1 is the game.

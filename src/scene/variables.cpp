@@ -1,6 +1,9 @@
 #include "platform/script/variables.h"
+#include "messages/glyph_icons.h"
 #include "platform/device/data_folder.h"
+#include "platform/draw/sprite.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/interface_painter.h"
 #include "scene/scenes.h"
 #include "shell/file_data_provider.h"
 
@@ -27,6 +30,10 @@ void prepare(Engine& engine) {
                                                        SaveCipher::fromSettings());
     engine.provide(provider);
     engine.provide(std::make_shared<SaveManager>(engine, provider));
+    // Every text of the game draws with these fonts, so their glyph pictures go in before any scene shows one.
+    auto* sprites = engine.service<SpriteLibrary>();
+    auto* interface = engine.service<ui::InterfacePainter>();
+    if (sprites && interface) registerGlyphIcons(interface->fonts(), *sprites);
 }
 
 }  // namespace felumora::scene

@@ -7,9 +7,11 @@
 
 #include "common/files.h"
 #include "common/text.h"
+#include "messages/glyph_icons.h"
 #include "messages/line_text.h"
 #include "messages/store_fields.h"
 #include "messages/text_table.h"
+#include "platform/assets/art_loader.h"
 #include "platform/text/rich_text.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/fonts.h"
@@ -62,9 +64,9 @@ Box boxOf(const std::string& field) {
 }
 
 // Characters that the game draws itself or that shape the line rather than show.
-bool drawnByTheGame(char32_t c) {
+bool drawnByTheGame(char32_t c, const text::SpecialGlyphs& specials) {
     return c == U'\n' || c == U'|' || c == text::SpecialGlyphs::filler || c == text::SpecialGlyphs::spacer ||
-           (c >= 0xE000 && c <= 0xF8FF);
+           specials.icon(c);
 }
 
 std::optional<std::string> tagFault(std::string_view line) {
@@ -112,7 +114,14 @@ int englishWordsInARow(std::string_view line) {
 
 struct Checker {
     ui::Fonts fonts;
+    SpriteLibrary sprites;
     TextReport report;
+
+    // The texts are laid out as the game lays them out, with its glyph pictures in their cells.
+    Checker() {
+        assets::loadArt(assetFolder() / "art", sprites);
+        registerGlyphIcons(fonts, sprites);
+    }
 
     void problem(const TextTable& table, const TextEntry& entry, std::string_view what) {
         report.problems.push_back(fmt::format("{}:{}: {}: {}", table.file.string(), entry.line, entry.key, what));
@@ -125,7 +134,7 @@ struct Checker {
         auto& font = fonts.font(language == japanese ? ui::TextFont::japanese : ui::TextFont::unifont);
         std::set<char32_t> missing;
         for (const auto& c : text::parseRichText(shown, {}))
-            if (!drawnByTheGame(c.code) && font.glyph(c.code).missing) missing.insert(c.code);
+            if (!drawnByTheGame(c.code, fonts.specials()) && font.glyph(c.code).missing) missing.insert(c.code);
         for (char32_t c : missing)
             problem(table, entry, fmt::format("the font has no U+{:04X}", static_cast<unsigned>(c)));
         const Box box = boxOf(entry.field);
