@@ -2,6 +2,7 @@
 #include "platform/device/data_folder.h"
 #include "platform/engine/engine.h"
 #include "scene/scenes.h"
+#include "scene/studio.h"
 #include "shell/file_data_provider.h"
 
 namespace felumora::scene {
@@ -17,6 +18,7 @@ void declareVariables(Engine& engine) {
     store.declare("WHO", number(0)).saved = true;                     // the player's look: even a boy, odd a girl
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
+    declareStudioVariables(engine);
 }
 
 void prepare(Engine& engine) {
