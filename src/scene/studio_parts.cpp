@@ -107,6 +107,8 @@ void SlotShelf::update() {
 void StudioScreen::open() {
     Object* shown = screen.get();
     if (!shown || shown->activeSelf()) return;
+    // While a message or a story scene holds the player, the studio waits: closing it would free them too early.
+    if (const auto held = busy.Read(engine()); held && asBool(*held)) return;
     busy.Write(engine(), Value(true));
     shown->setActive(true);
     relabel();
