@@ -19,6 +19,7 @@
 #include "scene/hubs.h"
 #include "scene/meadow.h"
 #include "scene/scenes.h"
+#include "scene/studio.h"
 
 namespace felumora::scene {
 
@@ -96,6 +97,7 @@ void buildGame(Engine& engine) {
     controls.canO = true;
     controls.Psprite = player.get<SpriteRenderer>();
     const Hubs hubs = placeHubs(engine, controls, sprites, screen);
+    buildStudio(engine, sprites, controls, *hubs.texts);
     addFrontProbe(engine, player);
     addSignposts(engine, map, *hubs.town);
 

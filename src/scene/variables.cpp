@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/interface_painter.h"
 #include "scene/scenes.h"
+#include "scene/studio.h"
 #include "shell/file_data_provider.h"
 
 namespace felumora::scene {
@@ -20,6 +21,7 @@ void declareVariables(Engine& engine) {
     store.declare("WHO", number(0)).saved = true;                     // the player's look: even a boy, odd a girl
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
+    declareStudioVariables(engine);
 }
 
 void prepare(Engine& engine) {

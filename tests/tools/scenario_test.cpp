@@ -42,6 +42,17 @@ shot title
     EXPECT_EQ(s[10].name, "title");
 }
 
+TEST(Scenario, ReadsAPixelCondition) {
+    const auto scenario = parseScenario("expect pixel Studio/canvas 15 0 not 4d4a41\n", "walk.scn");
+    ASSERT_EQ(scenario.steps.size(), 1u);
+    const Condition& c = scenario.steps[0].condition;
+    EXPECT_EQ(c.kind, Condition::Kind::pixel);
+    EXPECT_EQ(c.name, "Studio/canvas");
+    EXPECT_EQ(c.pixel, glm::ivec2(15, 0));
+    EXPECT_EQ(c.comparison, "not");
+    EXPECT_EQ(c.value, "4d4a41");
+}
+
 TEST(Scenario, AFaultNamesItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\nset kane 5\n", "walk.scn:2: variables are set before play starts"},
@@ -53,6 +64,12 @@ TEST(Scenario, AFaultNamesItsFileAndLine) {
         {"drag a b\n", "walk.scn:1: expected to"},
         {"tap 10\n", "walk.scn:1: expected the point's y"},
         {"shot a b\n", "walk.scn:1: unexpected \"b\""},
+        {"expect pixel canvas 3\n", "walk.scn:1: expected a row"},
+        {"expect pixel canvas 3 -1 is FF0000\n", "walk.scn:1: expected a column and a row"},
+        {"expect pixel canvas 3 1.5 is FF0000\n", "walk.scn:1: expected a column and a row"},
+        {"expect pixel canvas 3 4 has FF0000\n", "walk.scn:1: expected is or not"},
+        {"expect pixel canvas 3 4 is red\n", "walk.scn:1: expected a colour as six hexadecimal digits"},
+        {"expect pixel canvas 3 4 is FF00000\n", "walk.scn:1: expected a colour as six hexadecimal digits"},
     };
     for (auto [text, message] : cases) {
         try {

@@ -1,5 +1,6 @@
 #include "tools/dev/drive.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -8,11 +9,15 @@
 #include "common/number_text.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/painter.h"
+#include "platform/draw/renderers.h"
 #include "platform/engine/engine.h"
 #include "platform/render/image_files.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
 #include "platform/runtime/runtime.h"
 #include "platform/script/condition.h"
 #include "platform/script/variables.h"
+#include "platform/ui/graphics.h"
 #include "scene/scenes.h"
 #include "tools/dev/locate.h"
 
@@ -55,6 +60,24 @@ Comparison comparisonNamed(const std::string& name) {
     for (auto [known, comparison] : kinds)
         if (name == known) return comparison;
     return Comparison::Equal;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+/// The colour that an object's picture shows at a pixel, as six upper-case digits: the texture of its raw image,
+/// else its renderer's. Nothing without a picture or outside it.
+std::optional<std::string> pixelOf(const Object& object, glm::ivec2 at) {
+    const render::Texture* texture = nullptr;
+    if (const auto* image = object.get<ui::RawImage>()) texture = image->texture.get();
+    if (const auto* renderer = object.get<Renderer>(); !texture && renderer && renderer->drawMaterial())
+        texture = renderer->drawMaterial()->mainTexture().get();
+    if (!texture || at.x >= texture->width() || at.y >= texture->height()) return std::nullopt;
+    const Pixel p = texture->pixel(at.x, at.y);
+    return fmt::format("{:02X}{:02X}{:02X}", p.r, p.g, p.b);
 }
 
 class Driver {
@@ -177,6 +200,13 @@ private:
                 const float at = c.axis == 'x' ? object->position().x : object->position().y;
                 seen = fmt::format("{:.3f}", at);
                 return compare(Value(at), comparisonNamed(c.comparison), Value(*parseFloat(c.value)));
+            }
+            case Condition::Kind::pixel: {
+                const ObjectRef object = engine_.scene().find(c.name);
+                const auto colour = object ? pixelOf(*object, c.pixel) : std::nullopt;
+                seen = colour ? *colour : "no picture there";
+                if (!colour) return false;
+                return (c.comparison == "is") == equalsIgnoringCase(*colour, c.value);
             }
             case Condition::Kind::scene:
                 seen = std::to_string(engine_.sceneIndex());

@@ -1,6 +1,7 @@
 #include "tools/dev/scenario.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "common/files.h"
@@ -74,7 +75,7 @@ struct Reader {
     }
     Condition condition() {
         Condition c;
-        const std::string kind = word("a condition: var, shown, hidden, text, scene or position");
+        const std::string kind = word("a condition: var, shown, hidden, text, scene, position or pixel");
         const auto comparison = [&] {
             c.comparison = word("a comparison");
             static const char* known[] = {"==", "!=", "<", "<=", ">", ">="};
@@ -105,6 +106,19 @@ struct Reader {
             c.comparison = word("is or has");
             if (c.comparison != "is" && c.comparison != "has") fail("expected is or has");
             c.value = word("a text");
+        } else if (kind == "pixel") {
+            c.kind = Condition::Kind::pixel;
+            c.name = word("an object name");
+            const auto x = number(word("a column")), y = number(word("a row"));
+            if (!x || !y || *x < 0 || *y < 0 || *x != std::floor(*x) || *y != std::floor(*y))
+                fail("expected a column and a row");
+            c.pixel = {int(*x), int(*y)};
+            c.comparison = word("is or not");
+            if (c.comparison != "is" && c.comparison != "not") fail("expected is or not");
+            c.value = word("a colour");
+            const bool hex =
+                c.value.size() == 6 && c.value.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+            if (!hex) fail("expected a colour as six hexadecimal digits");
         } else if (kind == "scene") {
             c.kind = Condition::Kind::scene;
             c.value = word("a scene number");

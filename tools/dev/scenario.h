@@ -18,10 +18,11 @@ struct Place {
 
 /// Something that a scenario waits for or insists on.
 struct Condition {
-    enum class Kind { variable, shown, hidden, text, scene, position } kind = Kind::shown;
+    enum class Kind { variable, shown, hidden, text, scene, position, pixel } kind = Kind::shown;
     std::string name;
-    std::string comparison;  // for variables and positions: == != < <= > >=; for texts: is, has
+    std::string comparison;  // for variables and positions: == != < <= > >=; for texts: is, has; for pixels: is, not
     char axis = 'x';         // for positions
+    glm::ivec2 pixel{0, 0};  // for pixels: the column and the row from the bottom
     std::string value;
     bool quoted = false;  // the value was written in quotes, so it is a text
 };
