@@ -5,6 +5,7 @@
 #include "field/player_movement.h"
 #include "messages/help_navigation.h"
 #include "messages/mymessage.h"
+#include "platform/device/data_folder.h"
 #include "platform/engine/engine.h"
 #include "platform/script/variables.h"
 #include "story/game_button_event.h"
