@@ -34,7 +34,7 @@ constexpr float rowHeight = 40, captionHeight = 24, margin = 8;
 // The panel reaches below the screen over the console's name plate, so that nine rows fit under the caption.
 constexpr float reach = 40;
 constexpr int rows = 9;
-constexpr int topPage = 0, friendCardPage = 2, settingsPage = 5;
+constexpr int topPage = 0, friendCardPage = 2, skillPage = 3, settingsPage = 5, typePage = 20;
 constexpr int cursorSound = 0, openSound = 1, backSound = 2;
 // The sliders' range in decibels: from silence to the mixer's full level.
 constexpr float quietest = -40, loudest = 0;
@@ -68,8 +68,30 @@ float readNumber(Engine& engine, const char* name) {
 }
 
 int pageRows(int page) {
-    return page == topPage ? 5 : page == friendCardPage ? rows : 8;
+    if (page == topPage) return 5;
+    if (page == friendCardPage) return rows;
+    return page == settingsPage ? 8 : 0;
 }
+
+/// Puts a grid's cursor on the icon it is run on.
+class MoveCursorOnto : public ScriptAction {
+public:
+    explicit MoveCursorOnto(ObjectRef cursor) : cursor_(cursor) {}
+    bool RunInstant(ObjectRef target, ActionList&, int) override {
+        if (cursor_ && target) cursor_->setParent(target, false);
+        return true;
+    }
+
+private:
+    ObjectRef cursor_;
+};
+
+/// One of the two icon grids: its icons, its cursor and the list that shows the icon the cursor lands on.
+struct IconGrid {
+    ObjectRef root, cursor;
+    std::vector<ObjectRef> icons;
+    ActionList* land = nullptr;
+};
 
 /// What the help panel is made of, and what its pad lists and taps do.
 class HelpScreens : public Component {
@@ -81,6 +103,7 @@ public:
     Localization_HELP* texts = nullptr;
     ObjectRef panel, cursor, body, sliders;
     std::vector<ObjectRef> rowObjects;
+    IconGrid skills, types;
     ComponentRef<WorldPass> smoothing;
 
     /// Select: opens the top page, or closes the panel.
@@ -94,8 +117,13 @@ public:
     void confirm() {
         const int page = currentPage(), row = chosen();
         if (page == settingsPage) return change(row, 1);
-        if (page != topPage || (row != 1 && row != 4)) return;
-        show(row == 1 ? friendCardPage : settingsPage, 0);
+        int next = -1;
+        if (page == topPage && row == 1) next = friendCardPage;
+        if (page == topPage && row == 2) next = skillPage;
+        if (page == topPage && row == 4) next = settingsPage;
+        if (page == friendCardPage && row == 0) next = typePage;
+        if (next < 0) return;
+        show(next, 0);
         sound(openSound);
     }
     /// Triangle: back to the top page, or closed from there.
@@ -103,7 +131,8 @@ public:
         const int page = currentPage();
         if (page == topPage) return close();
         sound(backSound);
-        show(topPage, page == friendCardPage ? 1 : 4);
+        if (page == typePage) return show(friendCardPage, 0);
+        show(topPage, page == friendCardPage ? 1 : page == skillPage ? 2 : 4);
     }
     void move(int step) {
         const int count = pageRows(currentPage());
@@ -115,6 +144,10 @@ public:
     void pick(int row) {
         place(row);
         refresh();
+    }
+    /// A tap on a grid's icon: the cursor lands there.
+    void land(IconGrid& grid, int icon) {
+        if (grid.land) grid.land->Run(grid.icons[static_cast<std::size_t>(icon)], {});
     }
     /// The row under the cursor, by the digit its name ends in.
     int chosen() const {
@@ -140,9 +173,13 @@ private:
             shown->setActive(i < pageRows(page));
             if (auto* text = shown->find("text")->get<ui::Text>()) text->text.clear();
         }
-        body->setActive(page == topPage);
+        body->setActive(page == topPage || page == typePage);
         sliders->setActive(page == settingsPage);
-        pick(row);
+        skills.root->setActive(page == skillPage);
+        types.root->setActive(page == typePage);
+        if (pageRows(page) > 0) return pick(row);
+        refresh();
+        land(page == skillPage ? skills : types, 0);
     }
     void refresh() {
         if (texts && pages) texts->RunInstant({}, *pages, 0);
@@ -314,6 +351,125 @@ ActionList* listOf(Engine& engine, ObjectRef parent, const char* name, std::func
     return &list;
 }
 
+/// Nine icons in two rows, four above and five below, as both grids' moves expect; the cursor sits under the
+/// icon it points at.
+IconGrid buildGrid(Engine& engine, HelpScreens& help, Object& panel, glm::vec2 size, const std::string& name,
+                   const Color* colors) {
+    IconGrid grid;
+    Object& root = box(engine, panel.ref(), name, {0, 0}, size);
+    grid.root = root.ref();
+    constexpr float icon = 44, gap = 10;
+    const float lower = size.y - margin - captionHeight - 2 * icon - 3 * gap;
+    for (int i = 0; i < 9; ++i) {
+        const bool upper = i < 4;
+        const int column = upper ? i : i - 4;
+        const float rowWidth = (upper ? 4 : 5) * icon + (upper ? 3 : 4) * gap;
+        const glm::vec2 at((size.x - rowWidth) / 2 + column * (icon + gap), upper ? lower + icon + gap : lower);
+        Object& made = box(engine, root.ref(), name + "Icon" + std::to_string(i), at, {icon, icon});
+        made.add<ui::Image>().color = colors[i];
+        IconGrid* self = name == "helpSkills" ? &help.skills : &help.types;
+        made.add<ui::Button>().onClick.push_back([&help, self, i] { help.land(*self, i); });
+        grid.icons.push_back(made.ref());
+    }
+    Object& cursor = box(engine, grid.icons[0], name + "Cursor", {icon / 2 - 8, -gap - 2}, {16, gap});
+    auto& arrow = label(cursor);
+    arrow.text = "▲";
+    arrow.horizontal = text::HorizontalAlign::centre;
+    grid.cursor = cursor.ref();
+    grid.land = &root.add<ActionList>();
+    grid.land->add<MoveCursorOnto>(grid.cursor);
+    return grid;
+}
+
+constexpr Color skillColors[9] = {{0.55f, 0.46f, 0.32f, 1}, {0.31f, 0.56f, 0.75f, 1}, {0.91f, 0.27f, 0.24f, 1},
+                                  {0.91f, 0.42f, 0.6f, 1},  {0.48f, 0.44f, 0.66f, 1}, {0.56f, 0.75f, 0.3f, 1},
+                                  {0.49f, 0.66f, 0.68f, 1}, {0.49f, 0.66f, 0.68f, 1}, {0.94f, 0.66f, 0.47f, 1}};
+constexpr Color typeColors[9] = {{0.93f, 0.6f, 0.3f, 1},  {0.64f, 0.57f, 0.45f, 1}, {0.35f, 0.55f, 0.8f, 1},
+                                 {0.6f, 0.45f, 0.75f, 1}, {0.85f, 0.7f, 0.35f, 1},  {0.5f, 0.7f, 0.4f, 1},
+                                 {0.8f, 0.4f, 0.6f, 1},   {0.9f, 0.35f, 0.3f, 1},   {0.45f, 0.45f, 0.5f, 1}};
+
+ui::Text* widget(Object& panel, const char* name) {
+    const ObjectRef found = panel.find(name);
+    return found ? found->get<ui::Text>() : nullptr;
+}
+
+void keyHint(ActionList& list, HelpScreens& help, Object& panel, int hint) {
+    auto& write = list.add<ActionChangeHelpUPtext>();
+    write.Mymsgobj = help.store;
+    write.selHelpUP_R_text = widget(panel, "helpHint");
+    write.HelpUP_R_text_int = hint;
+}
+
+/// The skill list: the owned skills lit, the chosen one's name on a card under the grid, or "???".
+void buildSkills(Engine& engine, PlayerMovement& player, HelpScreens& help, Object& panel, glm::vec2 size,
+                 const SpriteLibrary& sprites) {
+    help.skills = buildGrid(engine, help, panel, size, "helpSkills", skillColors);
+    Object& card = box(engine, help.skills.root, "helpSkillCard", {40, 60}, {size.x - 80, 80});
+    auto& picture = card.add<ui::Image>();
+    picture.mode = ui::Image::Mode::sliced;
+    picture.raycastTarget = false;
+    Object& name = box(engine, card.ref(), "helpSkillName", {8, 8}, {size.x - 96, 64});
+    auto& nameText = label(name);
+    nameText.horizontal = text::HorizontalAlign::centre;
+    nameText.vertical = text::VerticalAlign::middle;
+
+    ActionList& land = *help.skills.land;
+    auto& chosen = land.add<ActionChangeHelpSelSkill>();
+    chosen.selHelpSkill_ICON_obj = help.skills.cursor;
+    chosen.selHelp_Skill_Var = VariableRef::global("helpSkill");
+    auto& caption = land.add<ActionChangeHelpUpLtext>();
+    caption.Mymsgobj = help.store, caption.selHelpUP_L_text = widget(panel, "helpCaption");
+    caption.HelpUP_L_check_int = 6.0f;  // "Skill Card"
+    keyHint(land, help, panel, 5);
+    auto& list = land.add<ActionVarChangeSkillCardImageSprite>();
+    if (GameButtonEvent* story = player.gbm) {
+        list.Help_CheckPlayerHasSkill_2 = story->hasSkill_2, list.Help_CheckPlayerHasSkill_3 = story->hasSkill_3;
+        list.Help_CheckPlayerHasSkill_5 = story->hasSkill_5, list.Help_CheckPlayerHasSkill_8 = story->hasSkill_8;
+        list.Help_CheckPlayerHasSkill_D = story->hasSkill_D, list.Help_CheckPlayerHasSkill_D4 = story->hasSkill_D4;
+    }
+    list.VarchangecardimgMymsg = help.store;
+    list.Varchange_Skill_name = &nameText;
+    list.UI_Skillcard_img = &picture;
+    for (std::size_t i = 2; i < help.skills.icons.size(); ++i)
+        list.UI_SkillIcon_img.push_back(help.skills.icons[i]->get<ui::Image>());
+    list.changeUISkillcardIMGcheckVar = NumberSource::global("helpSkill");
+    // Every skill's card wears the panel's frame; the name on it tells them apart.
+    list.UI_Skillcard_imgs.assign(10, sprites.find("ui/panel"));
+
+    auto& move = player.help_Skill_Sel ? *player.help_Skill_Sel
+                                       : engine.scene().create("help_skill_move", panel.ref()).add<ActionList>();
+    auto& step = move.add<ActionHelpSelSkilliconAction>();
+    step.SelSkillMypm = &player, step.myHelpSelSkillIcon_obj = help.skills.cursor;
+    step.SelSkillIconGO = &land, step.HelpSelSkillIconsList = help.skills.icons;
+    player.help_Skill_Sel = &move;
+    player.helpSkillSelOBJ = help.skills.cursor;
+}
+
+/// The friend types: the chosen type's name as the caption and its ability in the body.
+void buildTypes(Engine& engine, PlayerMovement& player, HelpScreens& help, Object& panel, glm::vec2 size) {
+    help.types = buildGrid(engine, help, panel, size, "helpTypes", typeColors);
+    auto& check = help.types.root->add<ChangeHelpSelcheck>();
+    check.selHelpICON_obj = help.types.cursor;
+    check.selHelp_Var = VariableRef::global("helpType");
+
+    ActionList& land = *help.types.land;
+    land.add<ActionCall>([&check] { check.HelpSel_check(); });
+    auto& caption = land.add<ActionChangeHelpUpLtextType>();
+    caption.Mymsgobj = help.store, caption.selHelpUP_L_text = widget(panel, "helpCaption");
+    caption.HelpUP_L_check_type_int = NumberSource::global("helpType");
+    keyHint(land, help, panel, 5);
+    auto& ability = land.add<ActionChangeHelpSetumeitext>();
+    ability.Mymsgobj = help.store, ability.HelpTypeSetumeiText = help.body->get<ui::Text>();
+    ability.HelpTypeSetumeiText_int_OBJ = NumberSource::global("helpType");
+
+    auto& move = engine.scene().create("help_type_move", panel.ref()).add<ActionList>();
+    auto& step = move.add<ActionHelpSelTypeIconAction>();
+    step.SelTypeMypm = &player, step.myHelpSelTypeIcon_obj = help.types.cursor;
+    step.SelTypeIconGO = &land, step.HelpSelTypeIconsList = help.types.icons;
+    player.help_Type_Sel = &move;
+    player.helpTypeSelOBJ = help.types.cursor;
+}
+
 void bindPad(Engine& engine, PlayerMovement& player, HelpScreens& help, ObjectRef lists) {
     player.help = VariableRef::global("helpPage");
     player.helpOBJ = help.panel;
@@ -351,6 +507,8 @@ void buildHelpScreens(Engine& engine, PlayerMovement& player, const SpriteLibrar
     buildRows(engine, help, panel, size);
     buildSliders(engine, help, panel, size);
     bindTexts(engine, help, panel, size);
+    buildSkills(engine, player, help, panel, size, sprites);
+    buildTypes(engine, player, help, panel, size);
     bindPad(engine, player, help, canvas.ref());
 
     Object& smoothing = engine.scene().create("Smoothing");

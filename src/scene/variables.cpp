@@ -24,6 +24,8 @@ void declareVariables(Engine& engine) {
     store.declare("ChinaServer", false).saved = true;
     store.declare("helpPage", number(0));
     store.declare("helpRow", number(0));
+    store.declare("helpSkill", number(0));
+    store.declare("helpType", number(0));
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
 }
