@@ -16,6 +16,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
+#include "scene/help_screens.h"
 #include "scene/hubs.h"
 #include "scene/meadow.h"
 #include "scene/scenes.h"
@@ -98,6 +99,7 @@ void buildGame(Engine& engine) {
     controls.Psprite = player.get<SpriteRenderer>();
     const Hubs hubs = placeHubs(engine, controls, sprites, screen);
     buildStudio(engine, sprites, controls, *hubs.texts);
+    buildHelpScreens(engine, controls, sprites, screen);
     addFrontProbe(engine, player);
     addSignposts(engine, map, *hubs.town);
 

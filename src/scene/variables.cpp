@@ -19,6 +19,17 @@ void declareVariables(Engine& engine) {
     store.declare("SEvolume", 1.0f).saved = true;                     // the sound effects' volume
     store.declare("PlayerNameVar", std::string("Gen")).saved = true;  // the player's name
     store.declare("WHO", number(0)).saved = true;                     // the player's look: even a boy, odd a girl
+    // The settings page and the help panel's page and row.
+    store.declare("BGMplay", number(2)).saved = true;  // 2 all sound, 1 effects only, 0 silent
+    store.declare("BattleTips", true).saved = true;
+    store.declare("StrayP2Deck", false).saved = true;
+    store.declare("FXAA", false).saved = true;
+    store.declare("Quality", 1.0f).saved = true;  // handhelds: 0.5 low, 1 standard
+    store.declare("ChinaServer", false).saved = true;
+    store.declare("helpPage", number(0));
+    store.declare("helpRow", number(0));
+    store.declare("helpSkill", number(0));
+    store.declare("helpType", number(0));
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
     declareStudioVariables(engine);
