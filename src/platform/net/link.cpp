@@ -55,7 +55,7 @@ public:
 
     void send(std::string text) override {
         outgoing_.push_back(std::move(text));
-        if (open && outgoing_.size() == 1) writeNext();
+        if (open && !writing_) writeNext();
     }
 
     void close() override {
@@ -104,9 +104,10 @@ private:
         socket_.async_handshake(host, address_.path, [self = this->shared_from_this()](beast::error_code error) {
             if (error) return self->fail("no WebSocket: " + error.message());
             self->open = true;
+            // The opened listener may send at once; only one write is ever under way.
             if (self->sink_) self->sink_->opened();
             self->read();
-            if (!self->outgoing_.empty()) self->writeNext();
+            if (!self->outgoing_.empty() && !self->writing_) self->writeNext();
         });
     }
 
@@ -121,9 +122,11 @@ private:
     }
 
     void writeNext() {
+        writing_ = true;
         socket_.text(true);
         socket_.async_write(asio::buffer(outgoing_.front()),
                             [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                                self->writing_ = false;
                                 if (error) return self->fail("cannot send: " + error.message());
                                 self->outgoing_.pop_front();
                                 if (!self->outgoing_.empty()) self->writeNext();
@@ -145,6 +148,7 @@ private:
     std::shared_ptr<Sink> sink_;
     beast::flat_buffer buffer_;
     std::deque<std::string> outgoing_;
+    bool writing_ = false;
 };
 
 }  // namespace
