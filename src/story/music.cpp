@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "common/log.h"
 #include "common/numbers.h"
@@ -442,57 +443,70 @@ void AudioSlider::SetSound() {
 
 namespace {
 
-// Every piece by its tune; a piece without a tune of its own plays its stand-by, which is always written.
+// Every piece by its tune, and the tune it falls back on should its file be missing from the assets.
 struct Piece {
     std::string_view tune, standBy;
 };
 constexpr std::string_view town = "music/town", title = "music/title", battle = "music/battle";
 
+// The field pieces by their index: the maps that choose them by number, and the town map's music areas.
 constexpr auto fieldPieces = std::to_array<Piece>({
-    {"", town},  // no piece 0
-    {town, town},
-    {"music/popcat", town},
-    {"music/field_3", town},
-    {"music/field_4", town},
-    {"music/field_5", town},
-    {"music/field_6", town},
-    {"music/field_7", town},
-    {"music/field_8", town},
-    {"music/field_9", town},
-    {"music/field_10", town},
-    {"music/town_second", town},
-    {"music/field_12", town},
-    {"music/field_13", town},
-    {"music/field_14", town},
-    {"music/field_15", town},
-    {"music/field_16", town},
+    {"", town},                    // no piece 0
+    {town, town},                  // the streets: the town map outside every area, and maps 2 and 8
+    {"music/popcat", town},        // while the pop cat is about
+    {"music/home", town},          // map 3
+    {"music/park", town},          // the first two areas of the town map
+    {"music/laboratory", town},    // map 5
+    {"music/shops", town},         // map 6: the candy store and the atelier
+    {"music/visits", town},        // map 7: the restaurant, the garage, the badge holders' homes
+    {town, town},                  // map 8 plays the streets' piece, so no place asks for this one
+    {"music/ymca", town},          // map 9: the YMCA's gate and lobby
+    {"music/hideout", town},       // map 10
+    {"music/town_evening", town},  // the streets' second version
+    {"music/shrine", town},        // the third area
+    {"music/game_centre", town},   // the fourth area
+    {"music/ymca_halls", town},    // map 9 past the lobby: the four halls
+    {"music/riverside", town},     // the outer areas, or
+    {"music/forest", town},        // their second version
 });
 
 constexpr auto battlePairs = std::to_array<Piece>({
-    {"music/battle_stray", battle},
-    {battle, battle},
-    {"music/battle_2", battle},
-    {"music/battle_3", battle},
-    {"music/battle_4", battle},
-    {"music/battle_5", battle},
-    {"music/battle_6", battle},
-    {"music/battle_7", battle},
-    {"music/battle_8", battle},
-    {"music/battle_9", battle},
-    {"music/battle_professor", battle},
+    {"music/battle_stray", battle},      // stray cats
+    {battle, battle},                    // everyone else, and the dream
+    {"music/battle_rogues", battle},     // the rough crowd
+    {"music/battle_champion", battle},   // the champions
+    {"music/battle_rare", battle},       // the rare strays
+    {"music/battle_kids", battle},       // the cheeky ones
+    {"music/battle_badge", battle},      // the badge holders
+    {"music/battle_elite", battle},      // the elite four
+    {"music/battle_mascot", battle},     // the knock-off mascot
+    {"music/battle_lazy", battle},       // the boy who would rather not
+    {"music/battle_professor", battle},  // the professor, a loop alone
     {"music/victory", title},
 });
 
 constexpr Piece opening{title, title}, finalBattle{"music/final", battle}, ending{"music/ending", title},
     sightChallenge{"music/sight", battle}, lobby{"music/lobby", town};
 
+std::string_view nameOf(const SoundLibrary& library, Piece piece) {
+    return library.contains(piece.tune) ? piece.tune : piece.standBy;
+}
+
 SoundLibrary::Tune tuneOf(SoundLibrary& library, Piece piece) {
-    return library.tune(library.contains(piece.tune) ? piece.tune : piece.standBy);
+    return library.tune(nameOf(library, piece));
 }
 
 }  // namespace
 
 void loadDirectorMusic(GameButtonEvent& director, SoundLibrary& library) {
+    std::vector<std::string_view> names;
+    const auto add = [&](const auto& pieces) {
+        for (const auto& piece : pieces) names.push_back(nameOf(library, piece));
+    };
+    add(fieldPieces);
+    add(battlePairs);
+    add(std::array{opening, finalBattle, ending, sightChallenge, lobby});
+    library.prepareTunes(names);
     for (std::size_t i = 0; i < fieldPieces.size() && i < director.BGM.size(); ++i)
         director.BGM[i] = tuneOf(library, fieldPieces[i]).loop;
     for (std::size_t i = 0; i < battlePairs.size() && i < director.GoVS_BGM.size(); ++i) {

@@ -53,8 +53,8 @@ private:
     void setLevel(const std::string& parameter, float level);
 };
 
-/// Gives every music field of the director a clip from the library. Pieces whose own tune is not written yet
-/// play the nearest written one: the town's, the title's or the battle's.
+/// Gives every music field of the director the clip of its own tune from the library. Should a tune's file be
+/// missing, its piece plays the nearest of the town's, the title's or the battle's instead.
 void loadDirectorMusic(GameButtonEvent& director, SoundLibrary& library);
 
 }  // namespace felumora

@@ -1,6 +1,8 @@
 #include "story/music.h"
 
+#include <map>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -413,7 +415,7 @@ TEST_F(MusicScene, TheSlidersMoveTheMixerAndTheVariableOfTheSameName) {
     EXPECT_FLOAT_EQ(effects.value(), -6);
 }
 
-TEST(DirectorMusic, EveryPieceFindsAWrittenTuneOfSixteenBarsOrMore) {
+TEST(DirectorMusic, EveryPieceFindsATuneOfItsOwnOfSixteenBarsOrMore) {
     SoundLibrary library;
     library.index(assetFolder());
     for (auto name : {"music/town", "music/title", "music/battle"}) {
@@ -432,6 +434,27 @@ TEST(DirectorMusic, EveryPieceFindsAWrittenTuneOfSixteenBarsOrMore) {
     for (const auto* piece :
          {&director.openningBGM, &director.BGM_final, &director.BGM_ending, &director.NPC_seeP, &director.olBGM})
         EXPECT_FALSE((*piece)->empty());
+
+    // Every piece plays a tune of its own: one that fell back on another piece's tune would share its clip.
+    // Only piece 8, which no place chooses, plays the streets' tune as piece 1 does.
+    std::map<const audio::Clip*, std::string> owner;
+    const auto own = [&owner](const audio::ClipRef& clip, const std::string& piece) {
+        const auto [at, fresh] = owner.emplace(clip.get(), piece);
+        EXPECT_TRUE(fresh) << piece << " plays the tune of " << at->second;
+    };
+    for (std::size_t i = 1; i < director.BGM.size(); ++i)
+        if (i != 8) own(director.BGM[i], "field piece " + std::to_string(i));
+    EXPECT_EQ(director.BGM[8], director.BGM[1]);
+    for (std::size_t i = 0; i < director.loopVS_BGM.size(); ++i) {
+        own(director.loopVS_BGM[i], "battle pair " + std::to_string(i));
+        // The professor's pair starts in its loop; every other pair opens with an intro of its own.
+        EXPECT_EQ(director.GoVS_BGM[i]->empty(), i == 10) << "battle pair " << i;
+    }
+    own(director.openningBGM, "the opening");
+    own(director.BGM_final, "the final battle");
+    own(director.BGM_ending, "the ending");
+    own(director.NPC_seeP, "the sight challenge");
+    own(director.olBGM, "the lobby");
 }
 
 }  // namespace

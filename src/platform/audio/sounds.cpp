@@ -1,5 +1,8 @@
 #include "platform/audio/sounds.h"
 
+#include <algorithm>
+#include <future>
+
 #include "common/log.h"
 #include "platform/audio/effect.h"
 #include "platform/audio/tune.h"
@@ -32,12 +35,33 @@ audio::ClipRef SoundLibrary::effect(std::string_view name) {
 
 SoundLibrary::Tune SoundLibrary::tune(std::string_view name) {
     if (auto found = tunes_.find(name); found != tunes_.end()) return found->second;
-    auto file = files_.find(name);
-    if (file == files_.end() || file->second.extension() != ".tune") {
+    const auto* file = tuneFile(name);
+    if (!file) {
         log::warning("there is no tune \"{}\"", name);
         return {};
     }
-    auto clips = audio::loadTune(file->second);
+    return keep(name, audio::loadTune(*file));
+}
+
+void SoundLibrary::prepareTunes(std::span<const std::string_view> names) {
+    std::vector<std::string_view> waiting;
+    std::vector<std::future<audio::TuneClips>> rendering;
+    for (const auto name : names) {
+        const auto* file = tuneFile(name);
+        if (!file || tunes_.contains(name) || std::ranges::find(waiting, name) != waiting.end()) continue;
+        waiting.push_back(name);
+        rendering.push_back(std::async(std::launch::async, [file] { return audio::loadTune(*file); }));
+    }
+    // In the order asked for, so that a faulty file stops the game as it would one at a time.
+    for (std::size_t i = 0; i < waiting.size(); ++i) keep(waiting[i], rendering[i].get());
+}
+
+const std::filesystem::path* SoundLibrary::tuneFile(std::string_view name) const {
+    const auto file = files_.find(name);
+    return file != files_.end() && file->second.extension() == ".tune" ? &file->second : nullptr;
+}
+
+SoundLibrary::Tune SoundLibrary::keep(std::string_view name, audio::TuneClips clips) {
     Tune tune{std::make_shared<const audio::Clip>(std::move(clips.intro)),
               std::make_shared<const audio::Clip>(std::move(clips.loop))};
     tunes_.emplace(std::string(name), tune);

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/audio/clip.h"
 #include "platform/audio/service.h"
 #include "platform/audio/source.h"
+#include "platform/audio/tune.h"
 #include "platform/engine/component.h"
 
 namespace felumora {
@@ -26,12 +28,18 @@ public:
         audio::ClipRef intro, loop;
     };
     Tune tune(std::string_view name);
+    /// Renders side by side those of the tunes that are not rendered yet, for a scene that needs many at once:
+    /// one after the other they would hold up its start for seconds. Names that are no tune are left to tune().
+    void prepareTunes(std::span<const std::string_view> names);
     bool contains(std::string_view name) const { return files_.contains(std::string(name)); }
 
 private:
     std::map<std::string, std::filesystem::path, std::less<>> files_;
     std::map<std::string, audio::ClipRef, std::less<>> effects_;
     std::map<std::string, Tune, std::less<>> tunes_;
+
+    const std::filesystem::path* tuneFile(std::string_view name) const;
+    Tune keep(std::string_view name, audio::TuneClips clips);
 };
 
 /// A sound that a scene object owns: a clip, a volume, looping or not.
