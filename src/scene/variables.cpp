@@ -11,6 +11,7 @@ void declareVariables(Engine& engine) {
     store.declare("Language", number(1)).saved = true;
     store.declare("Busy", false);                                     // the input lock
     store.declare("map", number(1));                                  // the town map
+    store.declare("map_inside", number(0));                           // the building the player is in
     store.declare("RUN", false).saved = true;                         // running is the default gait
     store.declare("SEvolume", 1.0f).saved = true;                     // the sound effects' volume
     store.declare("PlayerNameVar", std::string("Gen")).saved = true;  // the player's name
