@@ -1,5 +1,7 @@
 #include "scene/town_rosters.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "common/files.h"
@@ -28,100 +30,109 @@ using R = Roster;
 // the mascots, who blip only between words.
 constexpr RosterSlot table_[] = {
     // The people who battle, by slot.
-    {R::battle, 2, "battle02", "iriko_hideout", "holder", "", 2, false},    // Kunoichi Iriko, a badge
-    {R::battle, 3, "battle03", "shrine", "battle03", "", 5, false},         // Komainu, a badge
-    {R::battle, 4, "battle04", "katsuo_home", "holder", "", 3, false},      // InactiveBoy Katsuo, a badge
-    {R::battle, 5, "battle05", "chidai_home", "holder", "", 0, false},      // Brawler Chidai, a badge
-    {R::battle, 6, "battle06", "hotate_home", "holder", "", 0, false},      // Blubberer Hotate, a badge
-    {R::battle, 7, "battle07", "sawara_home", "holder", "", 5, false},      // the mascot, later Sawara, a badge
-    {R::battle, 8, "battle08", "streets", "battle08", "", 2, false},        // Iriko again, by her alley
-    {R::battle, 9, "battle09", "restaurant", "holder", "8", 2, false},      // Sayori at her counter, a badge
-    {R::battle, 10, "battle10", "ymca_hall1", "holder", "8", 0, false},     // Psychic Capelin, the first hall
-    {R::battle, 11, "battle11", "ymca_hall2", "holder", "8", 2, false},     // Witch Uni, the second hall
-    {R::battle, 12, "battle12", "park", "battle12", "", 0, true},           // Abara or Peanut, the friend sticker
-    {R::battle, 13, "battle13", "garage", "holder", "", 0, false},          // Mechanic Wakame, a skill
-    {R::battle, 14, "battle14", "park", "battle14", "", 0, false},          // Street Musician, a skill
-    {R::battle, 15, "battle15", "streets", "battle15", "", 3, true},        // TigerHat Kid
-    {R::battle, 16, "battle16", "game_centre", "battle16", "", 0, false},   // Cardsharp Mebaru, a skill
-    {R::battle, 17, "battle17", "riverside", "battle17", "", 2, true},      // Surume, the type stickers
-    {R::battle, 18, "battle18", "shrine", "battle18", "", 2, false},        // ShrineMaiden Ayu, a badge
-    {R::battle, 19, "battle19", "unagi_hideout", "holder", "", 0, false},   // Burglar Unagi, a skill
-    {R::battle, 20, "battle20", "ymca_hall4", "holder", "8", 4, false},     // TenguMasked Grandpa, the fourth hall
-    {R::battle, 21, "battle21", "ymca_hall3", "holder", "8", 0, false},     // Captain Kanpachi, the third hall
-    {R::battle, 22, "battle22", "ymca_champion", "holder", "8", 0, false},  // Champion Gen
-    {R::battle, 23, "battle23", "ymca_champion", "holder", "8", 2, false},  // Champion Mii
-    {R::battle, 24, "battle24", "streets", "battle24", "", 0, false},       // Wakame outside the garage
-    {R::battle, 25, "battle25", "streets", "battle25", "", 0, true},        // Salaryman
-    {R::battle, 26, "battle26", "streets", "battle26", "", 3, true},        // Success Kid
-    {R::battle, 27, "battle27", "streets", "battle27", "", 5, true},        // Plain Mascot
-    {R::battle, 28, "battle28", "streets", "battle28", "", 2, true},        // YellingWomen
-    {R::battle, 29, "battle29", "streets", "battle29", "", 0, true},        // MohawkDude
-    {R::battle, 30, "battle30", "candy_store", "keeper", "8", 4, false},    // CandyStore Grandma, the shop
-    {R::battle, 31, "battle31", "riverside", "battle31", "", 0, false},     // Doomer
-    {R::battle, 32, "battle32", "streets", "battle32", "", 2, true},        // TradGirl
-    {R::battle, 33, "battle33", "game_centre", "battle33", "", 2, true},    // ChubbyGirl
-    {R::battle, 34, "battle34", "atelier", "painter", "", 0, false},        // Painter, the DIY studio
-    {R::battle, 35, "battle35", "forest", "battle35", "", 2, false},        // DoomerGirl
-    {R::battle, 36, "battle36", "streets", "battle36", "", 3, false},       // Gen, the rival of a girl
-    {R::battle, 37, "battle37", "streets", "battle37", "", 3, false},       // Mii, the rival of a boy
-    {R::battle, 38, "battle38", "shrine", "battle38", "", 2, true},         // SailorSuit Girl
-    {R::battle, 39, "battle39", "laboratory", "professor", "", 4, false},   // Dr. Okuchi, the training
-    {R::battle, 40, "battle40", "riverside", "battle40", "", 0, true},      // Pilot Tobiuo
+    {R::battle, 2, "battle02", "iriko_hideout", "holder", "", 2, Stand::still},   // Kunoichi Iriko, a badge
+    {R::battle, 3, "battle03", "shrine", "battle03", "", 5, Stand::still},        // Komainu, a badge
+    {R::battle, 4, "battle04", "katsuo_home", "holder", "", 3, Stand::still},     // InactiveBoy Katsuo, a badge
+    {R::battle, 5, "battle05", "chidai_home", "holder", "", 0, Stand::still},     // Brawler Chidai, a badge
+    {R::battle, 6, "battle06", "hotate_home", "holder", "", 0, Stand::still},     // Blubberer Hotate, a badge
+    {R::battle, 7, "battle07", "sawara_home", "holder", "", 5, Stand::still},     // the mascot, later Sawara, a badge
+    {R::battle, 8, "battle08", "streets", "battle08", "", 2, Stand::still},       // Iriko again, by her alley
+    {R::battle, 9, "battle09", "restaurant", "holder", "8", 2, Stand::still},     // Sayori at her counter, a badge
+    {R::battle, 10, "battle10", "ymca_hall1", "holder", "8", 0, Stand::still},    // Psychic Capelin, the first hall
+    {R::battle, 11, "battle11", "ymca_hall2", "holder", "8", 2, Stand::still},    // Witch Uni, the second hall
+    {R::battle, 12, "battle12", "park", "battle12", "", 0, Stand::walks},         // Abara or Peanut, the friend sticker
+    {R::battle, 13, "battle13", "garage", "holder", "", 0, Stand::still},         // Mechanic Wakame, a skill
+    {R::battle, 14, "battle14", "park", "battle14", "", 0, Stand::still},         // Street Musician, a skill
+    {R::battle, 15, "battle15", "streets", "battle15", "", 3, Stand::walks},      // TigerHat Kid
+    {R::battle, 16, "battle16", "game_centre", "battle16", "", 0, Stand::still},  // Cardsharp Mebaru, a skill
+    {R::battle, 17, "battle17", "riverside", "battle17", "", 2, Stand::walks},    // Surume, the type stickers
+    {R::battle, 18, "battle18", "shrine", "battle18", "", 2, Stand::still},       // ShrineMaiden Ayu, a badge
+    {R::battle, 19, "battle19", "unagi_hideout", "holder", "", 0, Stand::still},  // Burglar Unagi, a skill
+    {R::battle, 20, "battle20", "ymca_hall4", "holder", "8", 4, Stand::still},  // TenguMasked Grandpa, the fourth hall
+    {R::battle, 21, "battle21", "ymca_hall3", "holder", "8", 0, Stand::still},  // Captain Kanpachi, the third hall
+    {R::battle, 22, "battle22", "ymca_champion", "holder", "8", 0, Stand::still},  // Champion Gen
+    {R::battle, 23, "battle23", "ymca_champion", "holder", "8", 2, Stand::still},  // Champion Mii
+    {R::battle, 24, "battle24", "streets", "battle24", "", 0, Stand::still},       // Wakame outside the garage
+    {R::battle, 25, "battle25", "streets", "battle25", "", 0, Stand::walks},       // Salaryman
+    {R::battle, 26, "battle26", "streets", "battle26", "", 3, Stand::walks},       // Success Kid
+    {R::battle, 27, "battle27", "streets", "battle27", "", 5, Stand::walks},       // Plain Mascot
+    {R::battle, 28, "battle28", "streets", "battle28", "", 2, Stand::walks},       // YellingWomen
+    {R::battle, 29, "battle29", "streets", "battle29", "", 0, Stand::walks},       // MohawkDude
+    {R::battle, 30, "battle30", "candy_store", "keeper", "8", 4, Stand::still},    // CandyStore Grandma, the shop
+    {R::battle, 31, "battle31", "riverside", "battle31", "", 0, Stand::still},     // Doomer
+    {R::battle, 32, "battle32", "streets", "battle32", "", 2, Stand::walks},       // TradGirl
+    {R::battle, 33, "battle33", "game_centre", "battle33", "", 2, Stand::walks},   // ChubbyGirl
+    {R::battle, 34, "battle34", "atelier", "painter", "", 0, Stand::still},        // Painter, the DIY studio
+    {R::battle, 35, "battle35", "forest", "battle35", "", 2, Stand::still},        // DoomerGirl
+    {R::battle, 36, "battle36", "streets", "battle36", "", 3, Stand::still},       // Gen, the rival of a girl
+    {R::battle, 37, "battle37", "streets", "battle37", "", 3, Stand::still},       // Mii, the rival of a boy
+    {R::battle, 38, "battle38", "shrine", "battle38", "", 2, Stand::walks},        // SailorSuit Girl
+    {R::battle, 39, "battle39", "laboratory", "professor", "", 4, Stand::still},   // Dr. Okuchi, the training
+    {R::battle, 40, "battle40", "riverside", "battle40", "", 0, Stand::walks},     // Pilot Tobiuo
     // Those who only talk, by slot; some are things of the house.
-    {R::talk, 0, "talk00", "home", "bed", "8", 0, false},
-    {R::talk, 1, "talk01", "candy_store", "order_desk", "8", 4, false},  // the order service
-    {R::talk, 2, "talk02", "home", "table", "", 0, false},
-    {R::talk, 3, "talk03", "home", "wardrobe", "8", 0, false},
-    {R::talk, 4, "talk04", "home", "workbench", "8", 0, false},
-    {R::talk, 5, "talk05", "home", "tv", "8", 0, false},
-    {R::talk, 6, "talk06", "streets", "talk06", "", 3, true},  // the wrench-sign hint
-    {R::talk, 7, "talk07", "restaurant", "guest", "", 2, false},
-    {R::talk, 8, "talk08", "ymca_monitor", "screen", "8", 0, false},
-    {R::talk, 9, "talk09", "chidai_home", "notes", "8", 0, false},
-    {R::talk, 10, "talk10", "home", "mum", "", 2, false},               // deletes the saved game
-    {R::talk, 11, "talk11", "ymca_lobby", "gatekeeper", "", 0, false},  // the elite-four gate
-    {R::talk, 12, "talk12", "streets", "talk12", "", 2, false},         // the maid at the YMCA gate
-    {R::talk, 13, "talk13", "streets", "talk13", "", 0, true},
-    {R::talk, 14, "talk14", "park", "talk14", "", 4, true},
-    {R::talk, 15, "talk15", "streets", "talk15", "", 2, true},
-    {R::talk, 16, "talk16", "forest", "talk16", "", 5, false},              // the time-slip cat
-    {R::talk, 17, "talk17", "streets", "talk17", "", 3, false},             // moves once skill D is found
-    {R::talk, 18, "talk18", "ymca_lobby", "event_phone", "8", 0, false},    // the retro phone
-    {R::talk, 19, "talk19", "ymca_lobby", "ticket_seller", "8", 2, false},  // the ticket and the money
-    {R::talk, 20, "talk20", "riverside", "talk20", "", 4, false},
-    {R::talk, 21, "talk21", "laboratory", "lab_helper", "", 0, false},
-    {R::talk, 22, "talk22", "forest", "talk22", "", 5, false},  // the keeper's cat
+    {R::talk, 0, "talk00", "home", "bed", "8", 0, Stand::thing},
+    {R::talk, 1, "talk01", "candy_store", "order_desk", "8", 4, Stand::still},  // the order service
+    {R::talk, 2, "talk02", "home", "table", "", 0, Stand::thing},
+    {R::talk, 3, "talk03", "home", "wardrobe", "8", 0, Stand::thing},
+    {R::talk, 4, "talk04", "home", "workbench", "8", 0, Stand::thing},
+    {R::talk, 5, "talk05", "home", "tv", "8", 0, Stand::thing},
+    {R::talk, 6, "talk06", "streets", "talk06", "", 3, Stand::walks},  // the wrench-sign hint
+    {R::talk, 7, "talk07", "restaurant", "guest", "", 2, Stand::still},
+    {R::talk, 8, "talk08", "ymca_monitor", "screen", "8", 0, Stand::thing},
+    {R::talk, 9, "talk09", "chidai_home", "notes", "8", 0, Stand::thing},
+    {R::talk, 10, "talk10", "home", "mum", "", 2, Stand::still},               // deletes the saved game
+    {R::talk, 11, "talk11", "ymca_lobby", "gatekeeper", "", 0, Stand::still},  // the elite-four gate
+    {R::talk, 12, "talk12", "streets", "talk12", "", 2, Stand::still},         // the maid at the YMCA gate
+    {R::talk, 13, "talk13", "streets", "talk13", "", 0, Stand::walks},
+    {R::talk, 14, "talk14", "park", "talk14", "", 4, Stand::walks},
+    {R::talk, 15, "talk15", "streets", "talk15", "", 2, Stand::walks},
+    {R::talk, 16, "talk16", "forest", "talk16", "", 5, Stand::still},              // the time-slip cat
+    {R::talk, 17, "talk17", "streets", "talk17", "", 3, Stand::still},             // moves once skill D is found
+    {R::talk, 18, "talk18", "ymca_lobby", "event_phone", "8", 0, Stand::thing},    // the retro phone
+    {R::talk, 19, "talk19", "ymca_lobby", "ticket_seller", "8", 2, Stand::still},  // the ticket and the money
+    {R::talk, 20, "talk20", "riverside", "talk20", "", 4, Stand::still},
+    {R::talk, 21, "talk21", "laboratory", "lab_helper", "", 0, Stand::still},
+    {R::talk, 22, "talk22", "forest", "talk22", "", 5, Stand::still},  // the keeper's cat
     // The cats that talk.
-    {R::townCat, 0, "cat105", "streets", "town_cat_0", "", 5, false},
-    {R::townCat, 1, "cat111", "streets", "town_cat_1", "", 5, false},
-    {R::townCat, 2, "cat109", "park", "town_cat_2", "", 5, false},
-    {R::townCat, 3, "cat114", "shrine", "town_cat_3", "", 5, false},
-    {R::townCat, 4, "cat102", "game_centre", "town_cat_4", "", 5, false},
+    {R::townCat, 0, "cat105", "streets", "town_cat_0", "", 5, Stand::still},
+    {R::townCat, 1, "cat111", "streets", "town_cat_1", "", 5, Stand::still},
+    {R::townCat, 2, "cat109", "park", "town_cat_2", "", 5, Stand::still},
+    {R::townCat, 3, "cat114", "shrine", "town_cat_3", "", 5, Stand::still},
+    {R::townCat, 4, "cat102", "game_centre", "town_cat_4", "", 5, Stand::still},
     // The things that answer the confirm button: the parcel, the ranking machine and the others.
-    {R::event, 0, "parcel", "home", "event_parcel", "", 0, false},
-    {R::event, 1, "ranking", "streets", "event_ranking", "8", 0, false},
-    {R::event, 2, "well", "shrine", "event_well", "", 0, false},
-    {R::event, 3, "machine", "laboratory", "event_machine", "8", 0, false},
-    {R::event, 4, "paintings", "atelier", "event_paintings", "8", 0, false},
-    {R::event, 5, "menu", "restaurant", "event_menu", "8", 0, false},
-    {R::event, 6, "bench", "garage", "event_bench", "8", 0, false},
+    {R::event, 0, "parcel", "home", "event_parcel", "", 0, Stand::still},
+    {R::event, 1, "ranking", "streets", "event_ranking", "8", 0, Stand::still},
+    {R::event, 2, "well", "shrine", "event_well", "", 0, Stand::still},
+    {R::event, 3, "machine", "laboratory", "event_machine", "8", 0, Stand::still},
+    {R::event, 4, "paintings", "atelier", "event_paintings", "8", 0, Stand::still},
+    {R::event, 5, "menu", "restaurant", "event_menu", "8", 0, Stand::still},
+    {R::event, 6, "bench", "garage", "event_bench", "8", 0, Stand::still},
+    {R::event, 7, "pond", "park", "event_pond", "", 0, Stand::still},
+    {R::event, 8, "arcade", "game_centre", "event_arcade", "8", 0, Stand::still},
     // The stone cats in front of the halls.
-    {R::statue, 0, "statue0", "ymca_lobby", "statue_0", "", 0, false},
-    {R::statue, 1, "statue1", "ymca_lobby", "statue_1", "", 0, false},
-    {R::statue, 2, "statue2", "ymca_lobby", "statue_2", "", 0, false},
+    {R::statue, 0, "statue0", "ymca_lobby", "statue_0", "", 0, Stand::still},
+    {R::statue, 1, "statue1", "ymca_lobby", "statue_1", "", 0, Stand::still},
+    {R::statue, 2, "statue2", "ymca_lobby", "statue_2", "", 0, Stand::still},
     // The torn sticker pieces.
-    {R::pickup, 0, "piece0", "park", "pickup_0", "", 0, false},
-    {R::pickup, 1, "piece1", "shrine", "pickup_1", "", 0, false},
-    {R::pickup, 2, "piece2", "forest", "pickup_2", "", 0, false},
-    {R::pickup, 3, "piece3", "riverside", "pickup_3", "", 0, false},
+    {R::pickup, 0, "piece0", "park", "pickup_0", "", 0, Stand::still},
+    {R::pickup, 1, "piece1", "shrine", "pickup_1", "", 0, Stand::still},
+    {R::pickup, 2, "piece2", "forest", "pickup_2", "", 0, Stand::still},
+    {R::pickup, 3, "piece3", "riverside", "pickup_3", "", 0, Stand::still},
 };
 
 // The badge holders, then the skill and other givers, in the order of their reward previews.
 constexpr int badgeGivers[] = {9, 5, 7, 6, 4, 2, 18, 3, 8};
 constexpr int skillGivers[] = {14, 19, 13, 16, 12, 17, 24, 31, 33, 35};
 
-bool isPerson(Roster roster) {
+// The townspeople who come and go: hidden at the start, the town shows them at its spawn points in turn.
+constexpr int rotating[] = {25, 26, 27, 28, 29};
+
+bool inRoster(Roster roster) {
     return roster == R::battle || roster == R::talk || roster == R::townCat;
+}
+
+bool isPerson(const RosterSlot& entry) {
+    return inRoster(entry.roster) && entry.stand != Stand::thing;
 }
 
 void applyFacing(NPCnearPlayer& near, const char* facing) {
@@ -153,7 +164,7 @@ struct Placer {
         }
         Object& object = engine.scene().create(entry.id, where->root);
         const glm::vec2 at = where->spot(*post);
-        const bool person = isPerson(entry.roster);
+        const bool person = isPerson(entry);
         object.setPosition({at.x, person ? at.y - 0.3f : at.y, 0});
         if (person)
             dress(object, entry);
@@ -183,7 +194,7 @@ struct Placer {
         const auto& family = cat ? cats : people;
         if (auto found = family.find(entry.id); found != family.end()) animator = &object.add<Animator>(found->second);
         auto& walker = object.add<NPC>();
-        walker.isMoveNPC = entry.walks;
+        walker.isMoveNPC = entry.stand == Stand::walks;
         walker.npcm = &manager;
         walker.anim = animator;
         walker.NPCrb = &body;
@@ -334,14 +345,23 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
                 manager.map_eventOBJ_pickup.push_back(object);
                 break;
         }
-        if (isPerson(entry.roster)) addVoice(manager, entry.voice, object);
-        if (entry.walks) manager.walkNPC.push_back(object);
+        if (inRoster(entry.roster)) addVoice(manager, entry.voice, object);
+        const bool comesAndGoes =
+            entry.roster == R::battle && std::ranges::find(rotating, entry.slot) != std::end(rotating);
+        if (comesAndGoes) {
+            object->setActive(false);
+            manager.hideNPC.push_back(object);
+        } else if (entry.stand == Stand::walks) {
+            manager.walkNPC.push_back(object);
+        }
     }
     const auto battler = [&](int slot) { return town::slot(manager.battle, slot); };
     for (int slot : badgeGivers) manager.NPC_rewards_badge.push_back(battler(slot));
     for (int slot : skillGivers) manager.NPC_rewards_skill.push_back(battler(slot));
     manager.NPC_rewards_skill.push_back(town::slot(manager.npc, 1));
     manager.shitennou = {battler(10), battler(11), battler(21), battler(20)};
+    manager.eliteNPC = {battler(22), battler(23)};
+    manager.challenge = {battler(36), battler(37)};
     manager.NPC_4t_F = battler(10);
     manager.NPC_4t_M = battler(11);
     manager.NPC_4t_E = battler(21);
