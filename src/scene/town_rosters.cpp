@@ -125,7 +125,17 @@ constexpr int badgeGivers[] = {9, 5, 7, 6, 4, 2, 18, 3, 8};
 constexpr int skillGivers[] = {14, 19, 13, 16, 12, 17, 24, 31, 33, 35};
 
 // The townspeople who come and go: hidden at the start, the town shows them at its spawn points in turn.
-constexpr int rotating[] = {25, 26, 27, 28, 29};
+// Iriko out in the streets (8) is the same Iriko who is then not at home (2).
+constexpr int rotating[] = {8, 15, 17, 25, 26, 27, 28, 29, 38};
+
+// The bubbles of these sit at heights of their own, in the order the bubbles know them: the tall ones first,
+// then the small time-slip cat, and the rest who stand on a step or behind a counter.
+constexpr struct {
+    Roster roster;
+    int slot;
+} tallBubbles[] = {{R::battle, 20}, {R::battle, 21}, {R::battle, 39}, {R::talk, 16},   {R::battle, 10},
+                   {R::battle, 11}, {R::talk, 22},   {R::battle, 22}, {R::battle, 23}, {R::battle, 30},
+                   {R::battle, 34}, {R::battle, 9},  {R::talk, 19}};
 
 bool inRoster(Roster roster) {
     return roster == R::battle || roster == R::talk || roster == R::townCat;
@@ -281,6 +291,26 @@ void fillPoints(Engine& engine, const Town& town, NPCmanager& manager) {
     }
 }
 
+/// The five pairs of props that swap while their owners are out: what they leave at home, and what shows
+/// that they are gone. The first owner leaves nothing to show.
+void fillProps(Engine& engine, const Town& town, NPCmanager& manager, const SpriteLibrary& sprites) {
+    const Place& streets = town.places.front();
+    const auto prop = [&](const std::string& marker, const char* sprite) -> ObjectRef {
+        const auto* spot = streets.map.marker(marker);
+        if (!spot) return {};
+        Object& object = engine.scene().create(marker, streets.root);
+        const glm::vec2 at = streets.spot(*spot);
+        object.setPosition({at.x, at.y - 0.3f, 0});
+        object.add<SpriteRenderer>(sprites.find(sprite)).sortingLayer = static_cast<int>(PlaceLayer::standing);
+        return object.ref();
+    };
+    for (int i = 0; i < 5; ++i) {
+        manager.NPC_NOb.push_back(prop("prop_" + std::to_string(i), "scenery/bench"));
+        manager.NPC_gob_obj.push_back(i == 0 ? ObjectRef{} : prop("gone_" + std::to_string(i), "scenery/parcel"));
+        if (Object* gone = manager.NPC_gob_obj.back().get()) gone->setActive(false);
+    }
+}
+
 /// The elite-four hall doors, their way-out doors, and the music areas outdoors.
 void fillHalls(Engine& engine, const Town& town, NPCmanager& manager) {
     for (const char* hall : {"ymca_hall1", "ymca_hall2", "ymca_hall3"}) {
@@ -375,7 +405,17 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
     manager.NPC_Rat = battler(12);
     manager.NPC_tora = battler(15);
     for (int slot : {0, 2, 3, 4, 5, 10, 19, 22}) manager.select.push_back(town::slot(manager.npc, slot));
+    for (const auto& tall : tallBubbles)
+        manager.Dfx_y_tall.push_back(town::slot(tall.roster == R::battle ? manager.battle : manager.npc, tall.slot));
+    // The battle portraits go by opponent code from 2 on.
+    for (int slot = 2; slot < int(manager.battle.size()); ++slot) {
+        const std::string id = (slot < 10 ? "battle0" : "battle") + std::to_string(slot);
+        manager.NPC_Sprite_list.push_back(sprites.find("portraits/" + id));
+    }
+    for (int i = 0; i < int(manager.map_eventOBJ_pickup.size()); ++i)
+        manager.skillD_pickup.push_back(VariableRef::global("skillD_pickup_" + std::to_string(i)));
     fillPoints(engine, town, manager);
+    fillProps(engine, town, manager, sprites);
     fillHalls(engine, town, manager);
 }
 

@@ -16,6 +16,8 @@ void declareVariables(Engine& engine) {
     store.declare("SEvolume", 1.0f).saved = true;                     // the sound effects' volume
     store.declare("PlayerNameVar", std::string("Gen")).saved = true;  // the player's name
     store.declare("WHO", number(0)).saved = true;                     // the player's look: even a boy, odd a girl
+    // One for each torn sticker piece of the town: picked up.
+    for (int i = 0; i < 4; ++i) store.declare("skillD_pickup_" + std::to_string(i), false).saved = true;
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
 }
