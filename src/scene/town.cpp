@@ -53,6 +53,7 @@ void addDoors(Engine& engine, Town& town, const Place& place) {
     for (const auto& marker : place.map.markers) {
         if (marker.kind != assets::MarkerKind::door) continue;
         Object& object = engine.scene().create("door_" + marker.name, place.root);
+        object.setLayer(zoneLayer);
         const glm::vec2 at = place.spot(marker);
         object.setPosition({at.x, at.y, 0});
         auto& area = object.add<BoxCollider2D>();

@@ -22,6 +22,10 @@ class Camera;
 
 namespace scene {
 
+/// The layer of the town's doors and music areas, which walkers and sight rays look through; walls, people and
+/// things stand on layer 0.
+inline constexpr int zoneLayer = 2;
+
 /// What the game knows of a place besides its map: the map number the field reads (1 for the town's outdoor
 /// places, where the player may run and the stray cats walk) and the building number.
 struct PlaceInfo {

@@ -137,6 +137,10 @@ constexpr struct {
                    {R::battle, 11}, {R::talk, 22},   {R::battle, 22}, {R::battle, 23}, {R::battle, 30},
                    {R::battle, 34}, {R::battle, 9},  {R::talk, 19}};
 
+bool rotates(const RosterSlot& entry) {
+    return entry.roster == R::battle && std::ranges::find(rotating, entry.slot) != std::end(rotating);
+}
+
 bool inRoster(Roster roster) {
     return roster == R::battle || roster == R::talk || roster == R::townCat;
 }
@@ -192,6 +196,18 @@ struct Placer {
         return object.ref();
     }
 
+    /// The few cells around its post that a wandering person keeps to, so that it stays where people look
+    /// for it and out of the doorways.
+    BoxCollider2D& beat(Object& person) {
+        Object& area = engine.scene().create(person.name() + "_beat", person.parent());
+        area.setLayer(zoneLayer);
+        area.setPosition(person.position());
+        auto& box = area.add<BoxCollider2D>();
+        box.size = {5, 3};
+        box.isTrigger = true;
+        return box;
+    }
+
     void dress(Object& object, const RosterSlot& entry) {
         const bool cat = entry.roster == R::townCat;
         // The cats' pictures go by their coat, the people's by their id.
@@ -210,6 +226,8 @@ struct Placer {
         walker.NPCrb = &body;
         walker.mySprite = &picture;
         walker.Player = town.player;
+        // The town moves the ones who come and go to its spawn points, away from any beat.
+        if (entry.stand == Stand::walks && !rotates(entry)) walker.bounds = &beat(object);
         if (entry.roster == R::battle) {
             auto& sight = object.add<NPCRay>();
             sight.plym = manager.plym;
@@ -328,6 +346,7 @@ void fillHalls(Engine& engine, const Town& town, NPCmanager& manager) {
         const Place* place = town.find(outside);
         const auto* zone = place->map.marker("music");
         Object& area = engine.scene().create("music_area", place->root);
+        area.setLayer(zoneLayer);
         area.setPosition({place->origin.x + zone->cell.x + zone->size.x * 0.5f,
                           place->origin.y + zone->cell.y + zone->size.y * 0.5f, 0});
         auto& box = area.add<BoxCollider2D>();
@@ -351,6 +370,9 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
                   loadAnimations(assetFolder() / "animation" / "townsfolk.animation"),
                   loadAnimations(assetFolder() / "animation" / "cats.animation")};
     manager.map = town.outdoor;
+    // Walkers turn at walls, people and things, and a challenger sees the player past the zones.
+    manager.NPCnotMoveLayer = layerBit(0);
+    manager.NPCvsLayerMask = layerBit(0);
     manager.town = town.places.front().root;
     for (const RosterSlot& entry : table_) {
         const ObjectRef object = placer.place(entry);
@@ -376,9 +398,7 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
                 break;
         }
         if (inRoster(entry.roster)) addVoice(manager, entry.voice, object);
-        const bool comesAndGoes =
-            entry.roster == R::battle && std::ranges::find(rotating, entry.slot) != std::end(rotating);
-        if (comesAndGoes) {
+        if (rotates(entry)) {
             object->setActive(false);
             manager.hideNPC.push_back(object);
         } else if (entry.stand == Stand::walks) {
