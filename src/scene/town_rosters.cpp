@@ -214,7 +214,8 @@ struct Placer {
         const std::string still = (cat ? std::string() : std::string("people/")) + entry.id + "/stand_D";
         auto& picture = object.add<SpriteRenderer>(sprites.find(still));
         picture.sortingLayer = static_cast<int>(PlaceLayer::standing);
-        auto& body = object.add<Rigidbody2D>(BodyType::kinematic);
+        // A walker's body is pushed along by its steps and stopped by walls; one who stands still is a post.
+        auto& body = object.add<Rigidbody2D>(entry.stand == Stand::walks ? BodyType::dynamic : BodyType::fixed);
         body.setFreezeRotation(true);
         Animator* animator = nullptr;
         const auto& family = cat ? cats : people;
