@@ -21,6 +21,8 @@
 #include "scene/meadow.h"
 #include "scene/scenes.h"
 #include "scene/studio.h"
+#include "scene/town.h"
+#include "scene/town_rosters.h"
 
 namespace felumora::scene {
 
@@ -69,16 +71,13 @@ void addGreeting(Engine& engine, glm::vec4 screen) {
 
 void buildGame(Engine& engine) {
     const SpriteLibrary& sprites = *engine.service<SpriteLibrary>();
-    const auto map = assets::loadMap(assetFolder() / "maps" / "test_field.map");
-    buildPlace(engine, map, sprites);
+    Town& town = buildTown(engine, sprites);
+    const Place& streets = town.places.front();
     const glm::vec4 screen = buildConsole(engine, sprites);
     addGreeting(engine, screen);
 
     Object& player = engine.scene().create("Player");
     player.setTag("Player");
-    const auto* start = map.marker("start");
-    const glm::ivec2 cell = start ? start->cell : glm::ivec2(map.width / 2, map.height / 2);
-    player.local.position = {cell.x + 0.5f, cell.y + 0.2f, 0};
     player.add<SpriteRenderer>(sprites.find("player/boy/stand_2")).sortingLayer =
         static_cast<int>(PlaceLayer::standing);
     const auto controllers = loadAnimations(assetFolder() / "animation" / "player.animation");
@@ -91,6 +90,8 @@ void buildGame(Engine& engine) {
     auto& controls = player.add<PlayerMovement>();
     controls.Busy = VariableRef::global("Busy");
     controls.map = VariableRef::global("map");
+    controls.map_inside = VariableRef::global("map_inside");
+    controls.mapOBJ = town.outdoor;
     controls.RUN = VariableRef::global("RUN");
     controls.Pobj = player.ref();
     controls.anim = &animator;
@@ -101,29 +102,25 @@ void buildGame(Engine& engine) {
     buildStudio(engine, sprites, controls, *hubs.texts);
     buildHelpScreens(engine, controls, sprites, screen);
     addFrontProbe(engine, player);
-    addSignposts(engine, map, *hubs.town);
+    for (const Place& place : town.places) addSignposts(engine, place, *hubs.town);
 
     Object& camera = engine.scene().create("Main Camera");
     camera.setTag("MainCamera");
-    camera.local.position = {player.local.position.x, player.local.position.y, -10};
+    camera.local.position = {0, 0, -10};
     auto& view = camera.add<Camera>();
     view.rect = screen;
     view.orthographicSize = screen.w * 780 / unitPixels / 2;
     view.background = {0.36f, 0.55f, 0.32f, 1};
     view.sortAxis = {0, 1, 0};
-    // The camera's middle keeps half a view inside the place; a place narrower than the view is centred.
     auto& follow = camera.add<FieldCamera>();
     follow.target = player.ref();
     follow.cameraXYZ = {0, 0, -10};
-    const glm::vec2 halfView{view.orthographicSize * screen.z * 360 / (screen.w * 780), view.orthographicSize};
-    const glm::vec2 place{float(map.width), float(map.height)};
-    for (int axis = 0; axis < 2; ++axis) {
-        const bool narrow = place[axis] <= 2 * halfView[axis];
-        follow.Camera_minBounds[axis] = narrow ? place[axis] / 2 : halfView[axis];
-        follow.Camera_maxBounds[axis] = narrow ? place[axis] / 2 : place[axis] - halfView[axis];
-        camera.local.position[axis] =
-            std::clamp(player.local.position[axis], follow.Camera_minBounds[axis], follow.Camera_maxBounds[axis]);
-    }
+    town.player = player.ref();
+    town.follow = &follow;
+    town.view = &view;
+    addFade(engine, town, screen);
+    placeRosters(engine, town, *hubs.town, sprites);
+    town.arrive(0, *streets.map.marker("start"));
 }
 
 }  // namespace felumora::scene

@@ -5,6 +5,7 @@
 #include "platform/draw/renderers.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/colliders2d.h"
+#include "scene/town.h"
 
 namespace felumora::scene {
 
@@ -48,11 +49,11 @@ void addFrontProbe(Engine& engine, Object& player) {
     front.add<FacingProbe>().sprite = player.get<SpriteRenderer>();
 }
 
-void addSignposts(Engine& engine, const assets::TileMap& map, NPCmanager& town) {
-    for (const auto& tile : map.tiles) {
+void addSignposts(Engine& engine, const Place& place, NPCmanager& town) {
+    for (const auto& tile : place.map.tiles) {
         if (tile.sprite != "scenery/signpost") continue;
-        Object& sign = engine.scene().create("sign", {});
-        sign.local.position = {tile.cell.x + 0.5f, tile.cell.y + 0.5f, 0};
+        Object& sign = engine.scene().create("sign", place.root);
+        sign.setPosition({place.origin.x + tile.cell.x + 0.5f, place.origin.y + tile.cell.y + 0.5f, 0});
         sign.add<BoxCollider2D>().size = {0.6f, 0.4f};
         Object& near = engine.scene().create("near", sign.ref());
         auto& area = near.add<BoxCollider2D>();

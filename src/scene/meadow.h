@@ -9,11 +9,13 @@ class NPCmanager;
 
 namespace scene {
 
+struct Place;
+
 /// Gives the player its front probe: what stands just ahead of it is what O talks to.
 void addFrontProbe(Engine& engine, Object& player);
 
 /// Makes the place's signposts readable: each becomes an event object with a trigger around it.
-void addSignposts(Engine& engine, const assets::TileMap& map, NPCmanager& town);
+void addSignposts(Engine& engine, const Place& place, NPCmanager& town);
 
 }  // namespace scene
 }  // namespace felumora

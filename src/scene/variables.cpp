@@ -15,6 +15,7 @@ void declareVariables(Engine& engine) {
     store.declare("Language", number(1)).saved = true;
     store.declare("Busy", false);                                     // the input lock
     store.declare("map", number(1));                                  // the town map
+    store.declare("map_inside", number(0));                           // the building the player is in
     store.declare("RUN", false).saved = true;                         // running is the default gait
     store.declare("SEvolume", 1.0f).saved = true;                     // the sound effects' volume
     store.declare("PlayerNameVar", std::string("Gen")).saved = true;  // the player's name
@@ -30,6 +31,8 @@ void declareVariables(Engine& engine) {
     store.declare("helpRow", number(0));
     store.declare("helpSkill", number(0));
     store.declare("helpType", number(0));
+    // One for each torn sticker piece of the town: picked up.
+    for (int i = 0; i < 4; ++i) store.declare("skillD_pickup_" + std::to_string(i), false).saved = true;
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
     declareStudioVariables(engine);
