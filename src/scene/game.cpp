@@ -31,42 +31,6 @@ namespace {
 // Canvas pixels in a world unit: sixteen art pixels, each drawn twice its size.
 constexpr float unitPixels = 32;
 
-/// A greeting board at the top of the screen, in every language the game speaks.
-void addGreeting(Engine& engine, glm::vec4 screen) {
-    Object& canvas = engine.scene().create("Greeting");
-    canvas.add<ui::Canvas>().sortOrder = 1;
-    struct Line {
-        const char* text;
-        ui::TextFont font;
-    };
-    const Line lines[] = {{"ようこそ、フェルモラの町へ！", ui::TextFont::japanese},
-                          {"Welcome to Felumora!", ui::TextFont::unifont},
-                          {"歡迎來到菲魯莫拉小鎮！", ui::TextFont::unifont},
-                          {"欢迎来到菲鲁莫拉小镇！", ui::TextFont::unifont},
-                          {"Bem-vindo a Felumora!", ui::TextFont::unifont}};
-    const glm::vec2 top(screen.x * 360 + 8, (screen.y + screen.w) * 780 - 8);
-    Object& panel = engine.scene().create("greeting_panel", canvas.ref());
-    auto& rect = panel.add<ui::Rect>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = top - glm::vec2(0, 5 * 18 + 12);
-    rect.sizeDelta = {screen.z * 360 - 16, 5 * 18 + 12};
-    auto& back = panel.add<ui::Image>();
-    back.color = {0.11f, 0.09f, 0.13f, 0.78f};
-    back.raycastTarget = false;
-    for (int i = 0; i < 5; ++i) {
-        Object& line = engine.scene().create("greeting" + std::to_string(i), panel.ref());
-        auto& lineRect = line.add<ui::Rect>();
-        lineRect.anchorMin = lineRect.anchorMax = lineRect.pivot = {0, 1};
-        lineRect.anchoredPosition = {8, -6.0f - 18 * i};
-        lineRect.sizeDelta = {rect.sizeDelta.x - 16, 18};
-        auto& text = line.add<ui::Text>();
-        text.text = lines[i].text;
-        text.font = lines[i].font;
-        text.color = {0.98f, 0.94f, 0.86f, 1};
-        text.raycastTarget = false;
-    }
-}
-
 }  // namespace
 
 void buildGame(Engine& engine) {
@@ -74,7 +38,6 @@ void buildGame(Engine& engine) {
     Town& town = buildTown(engine, sprites);
     const Place& streets = town.places.front();
     const glm::vec4 screen = buildConsole(engine, sprites);
-    addGreeting(engine, screen);
 
     Object& player = engine.scene().create("Player");
     player.setTag("Player");
