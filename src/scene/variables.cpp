@@ -15,6 +15,12 @@ void declareVariables(Engine& engine) {
     store.declare("SEvolume", 1.0f).saved = true;                     // the sound effects' volume
     store.declare("PlayerNameVar", std::string("Gen")).saved = true;  // the player's name
     store.declare("WHO", number(0)).saved = true;                     // the player's look: even a boy, odd a girl
+    // What the menu's ID card shows: the badges won, one character each, the skill D fragments and the ring.
+    store.declare("BadgesCODE", std::string("00000000")).saved = true;
+    store.declare("skillD_kakera", number(0)).saved = true;
+    store.declare("hasSkill_D", false).saved = true;
+    store.declare("ChampionshipRing", false).saved = true;
+    store.declare("GameSaved", false);  // whether the menu's last save was stored
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
 }
