@@ -295,6 +295,7 @@ void buildMenuScreen(Engine& engine, PlayerMovement& player, Mymessage& texts, c
     // Under the message window, which shares its sort order but is made later: the save question shows on top.
     Object& canvas = engine.scene().create("MenuCanvas");
     canvas.add<ui::Canvas>().sortOrder = 2;
+    canvas.add<ui::Raycaster>();  // the rows take taps
     const glm::vec2 corner(screen.x * 360, screen.y * 780), size(screen.z * 360, screen.w * 780);
     Object& root = box(engine, canvas.ref(), "MenuOBJ", corner, size);
     auto& back = picture(root, {}, {0.11f, 0.09f, 0.13f, 0.92f});
