@@ -475,8 +475,17 @@ void bindPad(Engine& engine, PlayerMovement& player, HelpScreens& help, ObjectRe
     player.helpOBJ = help.panel;
     player.helpSelOBJ = help.cursor;
     player.Menu_Sel = listOf(engine, lists, "help_open", [&help] { help.toggle(); });
-    player.Menu_O = listOf(engine, lists, "help_O", [&help] { help.confirm(); });
-    player.Menu_3 = listOf(engine, lists, "help_back", [&help] { help.back(); });
+    // O and triangle share one list each with the player's menu: the help takes them while it is open.
+    ActionList* const menuO = player.Menu_O;
+    ActionList* const menuBack = player.Menu_3;
+    player.Menu_O = listOf(engine, lists, "help_O", [&help, menuO] {
+        if (help.panel && help.panel->activeInHierarchy()) return help.confirm();
+        if (menuO) menuO->Run();
+    });
+    player.Menu_3 = listOf(engine, lists, "help_back", [&help, menuBack] {
+        if (help.panel && help.panel->activeInHierarchy()) return help.back();
+        if (menuBack) menuBack->Run();
+    });
     player.help_Sel_U = listOf(engine, lists, "help_up", [&help] { help.move(-1); });
     player.help_Sel_D = listOf(engine, lists, "help_down", [&help] { help.move(1); });
     player.help_Sel_L = listOf(engine, lists, "help_left", [&help] { help.sideways(-1); });

@@ -11,6 +11,7 @@
 #include "platform/script/action.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
+#include "scene/menu_screen.h"
 #include "story/game_button_event.h"
 #include "story/music.h"
 
@@ -105,6 +106,7 @@ Hubs placeHubs(Engine& engine, PlayerMovement& player, const SpriteLibrary& spri
         loadDirectorMusic(*hubs.story, *library);
     }
     hubs.story->nameMusicAndControls();
+    buildMenuScreen(engine, player, *hubs.texts, sprites, screen);
     buildWindow(engine, player, sprites, screen);
     // The next marker shows exactly while a complete line waits for the confirm.
     hubs.story->msgok = player.messageiconOBJ;

@@ -21,8 +21,8 @@ struct Hubs {
 };
 
 /// Puts the text store, the story director and the town manager into the game scene beside the player
-/// controller, links the four to each other, gives them the message window with its choice box, fills the
-/// sound tables and fills the text store in the player's language.
+/// controller, links the four to each other, gives them the player menu and the message window with its choice
+/// box, fills the sound tables and fills the text store in the player's language.
 Hubs placeHubs(Engine& engine, PlayerMovement& player, const SpriteLibrary& sprites, glm::vec4 screen);
 
 }  // namespace scene

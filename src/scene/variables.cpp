@@ -33,6 +33,12 @@ void declareVariables(Engine& engine) {
     store.declare("helpType", number(0));
     // One for each torn sticker piece of the town: picked up.
     for (int i = 0; i < 4; ++i) store.declare("skillD_pickup_" + std::to_string(i), false).saved = true;
+    // What the menu's ID card shows: the badges won, one character each, the skill D fragments and the ring.
+    store.declare("BadgesCODE", std::string("00000000")).saved = true;
+    store.declare("skillD_kakera", number(0)).saved = true;
+    store.declare("hasSkill_D", false).saved = true;
+    store.declare("ChampionshipRing", false).saved = true;
+    store.declare("GameSaved", false);  // whether the menu's last save was stored
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
     declareStudioVariables(engine);

@@ -16,6 +16,7 @@
 #include "platform/render/texture.h"
 #include "platform/runtime/runtime.h"
 #include "platform/script/condition.h"
+#include "platform/script/save.h"
 #include "platform/script/variables.h"
 #include "platform/ui/graphics.h"
 #include "scene/scenes.h"
@@ -90,7 +91,7 @@ public:
 
     DriveResult play() {
         bool started = false;
-        if (options_.language) write("Language", std::to_string(*options_.language), 0);
+        if (options_.language) write("Language", std::to_string(*options_.language), false, 0);
         for (const Step& step : scenario_.steps) {
             if (!started && step.kind != Step::Kind::set) {
                 engine_.loadScene(0);
@@ -125,10 +126,12 @@ private:
         }
     }
 
-    void write(const std::string& name, const std::string& text, int line) {
+    void write(const std::string& name, const std::string& text, bool quoted, int line) {
         Variable* variable = engine_.variables().global(name);
         if (!variable) throw StartError(scenario_.file, line, "there is no variable \"" + name + "\"");
-        if (text == "true" || text == "false")
+        if (quoted)
+            variable->write(Value(text));
+        else if (text == "true" || text == "false")
             variable->write(Value(text == "true"));
         else if (auto x = parseFloat(text))
             variable->write(Value(*x));
@@ -208,6 +211,12 @@ private:
                 if (!colour) return false;
                 return (c.comparison == "is") == equalsIgnoringCase(*colour, c.value);
             }
+            case Condition::Kind::saved: {
+                auto* manager = engine_.service<SaveManager>();
+                const bool stored = manager && manager->HasSave(toInt(parseFloat(c.value).value_or(1)));
+                seen = stored ? "saved" : "not saved";
+                return stored;
+            }
             case Condition::Kind::scene:
                 seen = std::to_string(engine_.sceneIndex());
                 return std::to_string(engine_.sceneIndex()) == c.value;
@@ -218,7 +227,7 @@ private:
     void run(const Step& step) {
         switch (step.kind) {
             case Step::Kind::set:
-                write(step.name, step.value, step.line);
+                write(step.name, step.value, step.quoted, step.line);
                 break;
             case Step::Kind::window:
                 break;

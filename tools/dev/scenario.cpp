@@ -75,7 +75,7 @@ struct Reader {
     }
     Condition condition() {
         Condition c;
-        const std::string kind = word("a condition: var, shown, hidden, text, scene, position or pixel");
+        const std::string kind = word("a condition: var, shown, hidden, text, scene, position, pixel or saved");
         const auto comparison = [&] {
             c.comparison = word("a comparison");
             static const char* known[] = {"==", "!=", "<", "<=", ">", ">="};
@@ -122,6 +122,11 @@ struct Reader {
         } else if (kind == "scene") {
             c.kind = Condition::Kind::scene;
             c.value = word("a scene number");
+        } else if (kind == "saved") {
+            // The game's save of the given profile is in the save store.
+            c.kind = Condition::Kind::saved;
+            c.value = word("a profile number");
+            if (!number(c.value)) fail("expected a profile number");
         } else {
             fail("unknown condition \"" + kind + "\"");
         }
@@ -149,6 +154,7 @@ Scenario parseScenario(const std::string& text, const std::filesystem::path& fil
             if (playing) r.fail("variables are set before play starts, never during it");
             step.kind = Step::Kind::set;
             step.name = r.word("a variable name");
+            step.quoted = r.more() && r.w[r.next].second;
             step.value = r.word("a value");
         } else if (verb == "window") {
             if (playing) r.fail("the window's size is set before play starts");

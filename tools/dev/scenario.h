@@ -18,7 +18,7 @@ struct Place {
 
 /// Something that a scenario waits for or insists on.
 struct Condition {
-    enum class Kind { variable, shown, hidden, text, scene, position, pixel } kind = Kind::shown;
+    enum class Kind { variable, shown, hidden, text, scene, position, pixel, saved } kind = Kind::shown;
     std::string name;
     std::string comparison;  // for variables and positions: == != < <= > >=; for texts: is, has; for pixels: is, not
     char axis = 'x';         // for positions
@@ -30,9 +30,10 @@ struct Condition {
 struct Step {
     enum class Kind { set, window, press, key, tap, hold, drag, type, wait, until, expect, shot } kind;
     int line = 0;
-    std::string name;   // the button, key, variable or picture
-    std::string value;  // what set writes, what type types
-    float seconds = 0;  // how long to hold, drag, wait, or at most wait until
+    std::string name;     // the button, key, variable or picture
+    std::string value;    // what set writes, what type types
+    bool quoted = false;  // set writes a quoted value as a text, even when it reads as a number
+    float seconds = 0;    // how long to hold, drag, wait, or at most wait until
     Place from, to;
     Condition condition;
 };
