@@ -19,6 +19,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
+#include "scene/menu_screen.h"
 #include "shell/display.h"
 #include "story/game_button_event.h"
 
@@ -111,6 +112,12 @@ public:
         if (panel->activeSelf()) return close();
         panel->setActive(true);
         show(topPage, 0);
+        sound(openSound);
+    }
+    /// Opens the panel straight on a page, as the menu's help and settings rows do.
+    void openAt(int page) {
+        panel->setActive(true);
+        show(page, 0);
         sound(openSound);
     }
     /// O: opens the friend-card or settings page from the top page, or changes the chosen setting.
@@ -490,6 +497,12 @@ void bindPad(Engine& engine, PlayerMovement& player, HelpScreens& help, ObjectRe
     player.help_Sel_D = listOf(engine, lists, "help_down", [&help] { help.move(1); });
     player.help_Sel_L = listOf(engine, lists, "help_left", [&help] { help.sideways(-1); });
     player.help_Sel_R = listOf(engine, lists, "help_right", [&help] { help.sideways(1); });
+    if (player.MenuOBJ) {
+        if (auto* menu = player.MenuOBJ->get<MenuScreen>())
+            menu->openHelp = [&help](MenuScreen::Row row) {
+                help.openAt(row == MenuScreen::settings ? settingsPage : topPage);
+            };
+    }
     // The pad's screens answer only while the console's frame is shown.
     if (!player.GB_OBJ) player.GB_OBJ = engine.scene().find("Console");
 }

@@ -117,9 +117,10 @@ void MenuScreen::tapRow(int tapped) {
 
 void MenuScreen::choose() {
     if (!player || shown(player->msgOBJ)) return;
-    // The deck editor, the lobby, the help and the settings are screens of their own that this scene does not
-    // hold yet; the order service and the local battle need the shop panel and the battle. Their rows answer
-    // with the refusal sound rather than open a question that nothing could answer.
+    if ((row == help || row == settings) && openHelp) return openHelp(static_cast<Row>(row));
+    // The deck editor and the lobby are screens of their own that this scene does not hold yet; the order
+    // service and the local battle need the shop panel and the battle. Their rows answer with the refusal
+    // sound rather than open a question that nothing could answer.
     if (row != save) {
         if (texts) texts->SoundClip(Sound::refused);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     ComponentRef<ui::Image> progressGauge;
     float progressWidth = 0;  // the gauge's width when the story is complete
     std::vector<ComponentRef<ui::Image>> rowBacks;
+    /// Opens the help on its top page or on its settings page; set by the help screens when they are built.
+    std::function<void(Row)> openHelp;
 
     /// Start: opens the menu on the field, closes it when nothing is asked in the message window.
     void toggle();
