@@ -80,8 +80,10 @@ FrameRoutine Mymessage::TypeWrite(int voiceMode) {
         TypeWrite_wait = waitAlphabetic;
     }
     const ObjectRef who = speaker();
-    const bool phone = isSpeaker(who, plym->npcm->npc, retroPhone);
-    const bool popcat = who && who == plym->npcm->NPC_popcat;
+    // A scene without townsfolk has neither the phone nor the pop cat speaking.
+    const NPCmanager* people = plym->npcm;
+    const bool phone = people && isSpeaker(who, people->npc, retroPhone);
+    const bool popcat = people && who && who == people->NPC_popcat;
     if (phone) msgchangeimg = 0;
 
     const std::string line = serifuGO;
