@@ -19,6 +19,7 @@
 #include "scene/hubs.h"
 #include "scene/meadow.h"
 #include "scene/scenes.h"
+#include "scene/title.h"
 
 namespace felumora::scene {
 
@@ -98,6 +99,8 @@ void buildGame(Engine& engine) {
     const Hubs hubs = placeHubs(engine, controls, sprites, screen);
     addFrontProbe(engine, player);
     addSignposts(engine, map, *hubs.town);
+    keepPlayerPlace(player);
+    buildTitle(engine, hubs, sprites, buildOpening(engine, hubs, sprites));
 
     Object& camera = engine.scene().create("Main Camera");
     camera.setTag("MainCamera");

@@ -15,6 +15,11 @@ void declareVariables(Engine& engine) {
     store.declare("SEvolume", 1.0f).saved = true;                     // the sound effects' volume
     store.declare("PlayerNameVar", std::string("Gen")).saved = true;  // the player's name
     store.declare("WHO", number(0)).saved = true;                     // the player's look: even a boy, odd a girl
+    store.declare("oldWHO", number(-1)).saved = true;                 // the look of an earlier game, -1 for none
+    store.declare("PlayerX", number(-1)).saved = true;                // where the player stood, -1 before a game
+    store.declare("PlayerY", number(-1)).saved = true;
+    store.declare("SE_BGM", number(2)).saved = true;  // music plays above 1
+    store.declare("Saved", false);                    // whether the last save was stored
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
 }
