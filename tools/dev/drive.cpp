@@ -12,6 +12,7 @@
 #include "platform/render/image_files.h"
 #include "platform/runtime/runtime.h"
 #include "platform/script/condition.h"
+#include "platform/script/save.h"
 #include "platform/script/variables.h"
 #include "scene/scenes.h"
 #include "tools/dev/locate.h"
@@ -91,7 +92,7 @@ private:
     }
 
     [[noreturn]] void fail(const Step& step, const std::string& what) const {
-        throw StartError(scenario_.file, step.line, what);
+        throw StartError(step.source.empty() ? scenario_.file : step.source, step.line, what);
     }
 
     void frames(float seconds) {
@@ -177,6 +178,12 @@ private:
                 const float at = c.axis == 'x' ? object->position().x : object->position().y;
                 seen = fmt::format("{:.3f}", at);
                 return compare(Value(at), comparisonNamed(c.comparison), Value(*parseFloat(c.value)));
+            }
+            case Condition::Kind::saved: {
+                auto* saves = engine_.service<SaveManager>();
+                const bool saved = saves && saves->HasSave(std::stoi(c.value));
+                seen = saved ? "saved" : "not saved";
+                return saved;
             }
             case Condition::Kind::scene:
                 seen = std::to_string(engine_.sceneIndex());

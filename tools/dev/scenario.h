@@ -18,7 +18,7 @@ struct Place {
 
 /// Something that a scenario waits for or insists on.
 struct Condition {
-    enum class Kind { variable, shown, hidden, text, scene, position } kind = Kind::shown;
+    enum class Kind { variable, shown, hidden, text, scene, position, saved } kind = Kind::shown;
     std::string name;
     std::string comparison;  // for variables and positions: == != < <= > >=; for texts: is, has
     char axis = 'x';         // for positions
@@ -29,9 +29,10 @@ struct Condition {
 struct Step {
     enum class Kind { set, window, press, key, tap, hold, drag, type, wait, until, expect, shot } kind;
     int line = 0;
-    std::string name;   // the button, key, variable or picture
-    std::string value;  // what set writes, what type types
-    float seconds = 0;  // how long to hold, drag, wait, or at most wait until
+    std::filesystem::path source;  // the included file the step comes from; empty for the scenario's own
+    std::string name;              // the button, key, variable or picture
+    std::string value;             // what set writes, what type types
+    float seconds = 0;             // how long to hold, drag, wait, or at most wait until
     Place from, to;
     Condition condition;
 };
