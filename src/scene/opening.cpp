@@ -168,10 +168,15 @@ void buildPictures(Engine& engine, MYopening& opening, Object& screen, const Spr
     picture(engine, blue.ref(), "OpeningBlueGirl", sprites.find("title/girl"), {74, 24}, 8);
     opening.selobj_GB = question.ref();
 
-    auto& boy = picture(engine, screen.ref(), "OpeningBoy", sprites.find("player/boy/stand_2"), {180, 400}, 8);
-    auto& girl = picture(engine, screen.ref(), "OpeningGirl", sprites.find("title/girl"), {180, 400}, 8);
-    opening.selobj_boyimg = boy.object().ref();
-    opening.selobj_girlimg = girl.object().ref();
+    // The chosen hero stands alone on the colour of its console while the answer is confirmed.
+    const auto hero = [&](const char* name, const char* sprite, Color colour) {
+        Object& card = widget(engine, screen.ref(), name, {60, 380}, {240, 240});
+        panel(card, sprites, colour, false);
+        picture(engine, card.ref(), (std::string(name) + "_picture").c_str(), sprites.find(sprite), {120, 24}, 8);
+        return card.ref();
+    };
+    opening.selobj_boyimg = hero("OpeningBoy", "player/boy/stand_2", {1.0f, 0.72f, 0.45f, 1});
+    opening.selobj_girlimg = hero("OpeningGirl", "title/girl", {0.55f, 0.74f, 0.98f, 1});
 }
 
 Object& buildTextBox(Engine& engine, MYopening& opening, Object& screen, const SpriteLibrary& sprites) {
