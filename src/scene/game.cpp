@@ -81,7 +81,7 @@ void buildGame(Engine& engine) {
     player.add<SpriteRenderer>(sprites.find("player/boy/stand_2")).sortingLayer =
         static_cast<int>(PlaceLayer::standing);
     const auto controllers = loadAnimations(assetFolder() / "animation" / "player.animation");
-    controllers.at("boy")->attach<PlayerIdleanm>("Base", "stand");
+    for (const char* look : {"boy", "girl"}) controllers.at(look)->attach<PlayerIdleanm>("Base", "stand");
     auto& animator = player.add<Animator>(controllers.at("boy"));
     player.add<Rigidbody2D>(BodyType::dynamic).setFreezeRotation(true);
     auto& feet = player.add<BoxCollider2D>();
@@ -100,6 +100,7 @@ void buildGame(Engine& engine) {
     addFrontProbe(engine, player);
     addSignposts(engine, map, *hubs.town);
     keepPlayerPlace(player);
+    followLook(player, controllers.at("boy"), controllers.at("girl"));
     buildTitle(engine, hubs, sprites, buildOpening(engine, hubs, sprites));
 
     Object& camera = engine.scene().create("Main Camera");

@@ -126,6 +126,18 @@ private:
     float lastDown_ = 0;
 };
 
+/// The OK of the name is there exactly while there is a name: also for a language that offers none, where the
+/// field opens empty and no change of it has told the filter yet.
+class NameOk : public Component {
+public:
+    BlockInvalidCharacters* filter = nullptr;
+    ObjectRef field;
+
+    void lateUpdate() override {
+        if (filter && field && field->activeInHierarchy()) filter->Inputcheck();
+    }
+};
+
 struct Widgets {
     Object* languages = nullptr;
     Object* textBox = nullptr;
@@ -165,7 +177,7 @@ void buildPictures(Engine& engine, MYopening& opening, Object& screen, const Spr
     picture(engine, orange.ref(), "OpeningOrangeBoy", sprites.find("player/boy/stand_2"), {74, 24}, 8);
     Object& blue = widget(engine, question.ref(), "OpeningBlue", {164, 0}, {148, 240});
     panel(blue, sprites, {0.55f, 0.74f, 0.98f, 1}, false);
-    picture(engine, blue.ref(), "OpeningBlueGirl", sprites.find("title/girl"), {74, 24}, 8);
+    picture(engine, blue.ref(), "OpeningBlueGirl", sprites.find("player/girl/stand_2"), {74, 24}, 8);
     opening.selobj_GB = question.ref();
 
     // The chosen hero stands alone on the colour of its console while the answer is confirmed.
@@ -176,7 +188,7 @@ void buildPictures(Engine& engine, MYopening& opening, Object& screen, const Spr
         return card.ref();
     };
     opening.selobj_boyimg = hero("OpeningBoy", "player/boy/stand_2", {1.0f, 0.72f, 0.45f, 1});
-    opening.selobj_girlimg = hero("OpeningGirl", "title/girl", {0.55f, 0.74f, 0.98f, 1});
+    opening.selobj_girlimg = hero("OpeningGirl", "player/girl/stand_2", {0.55f, 0.74f, 0.98f, 1});
 }
 
 Object& buildTextBox(Engine& engine, MYopening& opening, Object& screen, const SpriteLibrary& sprites) {
@@ -209,6 +221,9 @@ void buildNameAndChoices(Engine& engine, MYopening& opening, Object& screen, Obj
     auto& filter = lists.add<BlockInvalidCharacters>();
     filter.inputField = &field;
     filter.inputok = yes.ref();
+    auto& ok = lists.add<NameOk>();
+    ok.filter = &filter;
+    ok.field = name.ref();
 }
 
 // The opening speaks the chosen language: Japanese has a font of its own.

@@ -94,7 +94,7 @@ void buildScreen(Engine& engine, PlayerMovement& player, Mymessage& texts, const
 
     picture(engine, title.ref(), "TitleLogo", sprites.find("title/logo"), {180, 610}, logoScale);
     picture(engine, title.ref(), "TitleBoy", sprites.find("player/boy/stand_2"), {140, 236}, heroScale);
-    picture(engine, title.ref(), "TitleGirl", sprites.find("title/girl"), {220, 236}, heroScale);
+    picture(engine, title.ref(), "TitleGirl", sprites.find("player/girl/stand_2"), {220, 236}, heroScale);
 
     Object& hintBack = widget(engine, title.ref(), "TitleHintBack", {40, 120}, {280, 52});
     auto& shade = hintBack.add<ui::Image>();
@@ -128,6 +128,24 @@ void keepPlayerPlace(Object& player) {
         }
     };
     player.add<KeepPlace>();
+}
+
+void followLook(Object& player, ControllerRef boy, ControllerRef girl) {
+    struct FollowLook : Component {
+        ControllerRef boy, girl;
+        int shownParity = 0;  // the boy is what the player starts as
+        void update() override {
+            const auto look = engine().variables().read("WHO");
+            const int parity = look ? static_cast<int>(asNumber(*look)) % 2 : 0;
+            auto* animator = object().get<Animator>();
+            if (parity == shownParity || !animator) return;
+            shownParity = parity;
+            animator->setController(parity != 0 ? girl : boy);
+        }
+    };
+    auto& follow = player.add<FollowLook>();
+    follow.boy = std::move(boy);
+    follow.girl = std::move(girl);
 }
 
 void placeFromSave(Engine& engine) {

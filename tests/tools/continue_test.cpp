@@ -47,6 +47,27 @@ expect position Player x > 12
     std::filesystem::remove_all(folder);
 }
 
+// Portuguese offers no name: the field opens empty, without its OK, until a letter is typed.
+TEST(Continue, AnEmptyNameHasNoOk) {
+    std::string steps = "set Language 4\nuntil scene 1 within 1\npress O\nuntil shown OpeningLanguages within 1\n";
+    steps += "press O\nuntil text opening_text has \"▾\" within 5\n";
+    for (int page = 1; page <= 9; ++page) steps += "press O\nuntil text opening_text has \"▾\" within 5\n";
+    steps += "press O\nuntil shown OpeningYes within 5\npress O\nuntil shown OpeningYes within 5\n";
+    steps += "press O\nuntil shown OpeningName within 5\nwait 0.1\nexpect hidden OpeningYes\n";
+    steps += "press O\nexpect shown OpeningName\n";  // O has nothing to confirm
+    steps += "tap OpeningNameField\ntype \"7 \"\nwait 0.1\nexpect hidden OpeningYes\n";
+    steps += "type \"Bia\"\nwait 0.1\nexpect shown OpeningYes\n";
+    DriveOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "felumora-name-test";
+    options.out = options.dataDir / "shots";
+    try {
+        drive(parseScenario(steps, "name.scn"), options);
+    } catch (const StartError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::filesystem::remove_all(options.dataDir);
+}
+
 TEST(Continue, AnIncludedFileIncludesNothingMore) {
     const auto folder = std::filesystem::temp_directory_path() / "felumora-include-test";
     std::filesystem::create_directories(folder);
