@@ -21,6 +21,7 @@
 #include "scene/meadow.h"
 #include "scene/scenes.h"
 #include "scene/studio.h"
+#include "scene/title.h"
 #include "scene/town.h"
 #include "scene/town_rosters.h"
 
@@ -44,7 +45,7 @@ void buildGame(Engine& engine) {
     player.add<SpriteRenderer>(sprites.find("player/boy/stand_2")).sortingLayer =
         static_cast<int>(PlaceLayer::standing);
     const auto controllers = loadAnimations(assetFolder() / "animation" / "player.animation");
-    controllers.at("boy")->attach<PlayerIdleanm>("Base", "stand");
+    for (const char* look : {"boy", "girl"}) controllers.at(look)->attach<PlayerIdleanm>("Base", "stand");
     auto& animator = player.add<Animator>(controllers.at("boy"));
     player.add<Rigidbody2D>(BodyType::dynamic).setFreezeRotation(true);
     auto& feet = player.add<BoxCollider2D>();
@@ -66,6 +67,9 @@ void buildGame(Engine& engine) {
     buildHelpScreens(engine, controls, sprites, screen);
     addFrontProbe(engine, player);
     for (const Place& place : town.places) addSignposts(engine, place, *hubs.town);
+    keepPlayerPlace(player);
+    followLook(player, controllers.at("boy"), controllers.at("girl"));
+    buildTitle(engine, hubs, sprites, buildOpening(engine, hubs, sprites));
 
     Object& camera = engine.scene().create("Main Camera");
     camera.setTag("MainCamera");

@@ -125,6 +125,7 @@ Hubs placeHubs(Engine& engine, PlayerMovement& player, const SpriteLibrary& spri
     localization.SEL_NO = VariableRef::global("SEL_NO");
     localization.loadAll();
     fill.Run();
+    hubs.fillTexts = &fill;
     return hubs;
 }
 

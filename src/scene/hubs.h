@@ -10,6 +10,7 @@ class PlayerMovement;
 class Mymessage;
 class GameButtonEvent;
 class NPCmanager;
+class ActionList;
 
 namespace scene {
 
@@ -18,6 +19,7 @@ struct Hubs {
     Mymessage* texts = nullptr;
     GameButtonEvent* story = nullptr;
     NPCmanager* town = nullptr;
+    ActionList* fillTexts = nullptr;  // writes the store's texts in the player's language, run again after changes
 };
 
 /// Puts the text store, the story director and the town manager into the game scene beside the player

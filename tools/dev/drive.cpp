@@ -115,7 +115,7 @@ private:
     }
 
     [[noreturn]] void fail(const Step& step, const std::string& what) const {
-        throw StartError(scenario_.file, step.line, what);
+        throw StartError(step.source.empty() ? scenario_.file : step.source, step.line, what);
     }
 
     void frames(float seconds) {

@@ -139,7 +139,27 @@ struct Reader {
 
 }  // namespace
 
-Scenario parseScenario(const std::string& text, const std::filesystem::path& file) {
+namespace {
+
+Scenario parse(const std::string& text, const std::filesystem::path& file, bool included);
+
+// The steps of another file, read where the include stands; an included file includes nothing more.
+std::vector<Step> includedSteps(Reader& r, bool included, bool playing) {
+    const std::string name = r.word("a file name");
+    if (included) r.fail("an included file cannot include another");
+    const std::filesystem::path path = r.file.parent_path() / name;
+    const auto text = readFile(path);
+    if (!text) r.fail("cannot read \"" + name + "\"");
+    std::vector<Step> steps = parse(*text, path, true).steps;
+    for (Step& step : steps) {
+        if (step.kind == Step::Kind::set && playing)
+            throw StartError(path, step.line, "variables are set before play starts, never during it");
+        if (step.source.empty()) step.source = path;
+    }
+    return steps;
+}
+
+Scenario parse(const std::string& text, const std::filesystem::path& file, bool included) {
     Scenario scenario{file, {}};
     std::istringstream lines(text);
     std::string line;
@@ -195,6 +215,14 @@ Scenario parseScenario(const std::string& text, const std::filesystem::path& fil
                 if (r.word("within") != "within") r.fail("expected within");
                 step.seconds = r.seconds("a time-out");
             }
+        } else if (verb == "include") {
+            auto steps = includedSteps(r, included, playing);
+            r.done();
+            for (Step& added : steps) {
+                playing = playing || added.kind != Step::Kind::set;
+                scenario.steps.push_back(std::move(added));
+            }
+            continue;
         } else if (verb == "shot") {
             step.kind = Step::Kind::shot;
             step.name = r.word("a picture name");
@@ -206,6 +234,12 @@ Scenario parseScenario(const std::string& text, const std::filesystem::path& fil
         scenario.steps.push_back(std::move(step));
     }
     return scenario;
+}
+
+}  // namespace
+
+Scenario parseScenario(const std::string& text, const std::filesystem::path& file) {
+    return parse(text, file, false);
 }
 
 Scenario loadScenario(const std::filesystem::path& file) {

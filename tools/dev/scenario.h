@@ -30,10 +30,11 @@ struct Condition {
 struct Step {
     enum class Kind { set, window, press, key, tap, hold, drag, type, wait, until, expect, shot } kind;
     int line = 0;
-    std::string name;     // the button, key, variable or picture
-    std::string value;    // what set writes, what type types
-    bool quoted = false;  // set writes a quoted value as a text, even when it reads as a number
-    float seconds = 0;    // how long to hold, drag, wait, or at most wait until
+    std::filesystem::path source;  // the included file the step comes from; empty for the scenario's own
+    std::string name;              // the button, key, variable or picture
+    std::string value;             // what set writes, what type types
+    bool quoted = false;           // set writes a quoted value as a text, even when it reads as a number
+    float seconds = 0;             // how long to hold, drag, wait, or at most wait until
     Place from, to;
     Condition condition;
 };

@@ -1,0 +1,198 @@
+// The title screen: the evening town under the game's name, the two heroes on the hill and a blinking hint.
+// Its confirm either loads the save and goes on where the player was, or starts the opening of a new game.
+#include <cmath>
+
+#include "field/player_movement.h"
+#include "messages/mymessage.h"
+#include "platform/draw/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/script/condition.h"
+#include "platform/script/save.h"
+#include "platform/script/steps.h"
+#include "platform/script/variables.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/layout.h"
+#include "scene/title.h"
+#include "shell/file_data_provider.h"
+#include "story/game_button_event.h"
+
+namespace felumora::scene {
+
+namespace {
+
+constexpr float logoScale = 3, heroScale = 4;
+
+Object& widget(Engine& engine, ObjectRef parent, const char* name, glm::vec2 min, glm::vec2 size) {
+    Object& object = engine.scene().create(name, parent);
+    auto& rect = object.add<ui::Rect>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.anchoredPosition = min;
+    rect.sizeDelta = size;
+    return object;
+}
+
+// A picture drawn at a whole number of canvas pixels per art pixel, its foot centred at `foot`.
+ui::Image& picture(Engine& engine, ObjectRef parent, const char* name, SpriteRef sprite, glm::vec2 foot, float scale) {
+    const glm::vec2 size = sprite ? sprite->size * scale : glm::vec2(0);
+    Object& object = widget(engine, parent, name, foot - glm::vec2(size.x / 2, 0), size);
+    auto& image = object.add<ui::Image>();
+    image.sprite = sprite;
+    image.raycastTarget = false;
+    return image;
+}
+
+/// The hint under the name: the store's words in the store's language, fading in and out so the eye finds it.
+class TitleHint : public Component {
+public:
+    Mymessage* texts = nullptr;
+    ComponentRef<ui::Text> label;
+
+    void update() override {
+        auto* shown = label.get();
+        if (!shown || !texts) return;
+        shown->text = texts->label("title_press");
+        shown->font = texts->MyRegion == 0 ? ui::TextFont::japanese : ui::TextFont::unifont;
+        clock_ += engine().clock().deltaTime();
+        shown->color.a = 0.55f + 0.45f * std::cos(clock_ * 3.2f);
+    }
+
+private:
+    float clock_ = 0;
+};
+
+/// Runs a list once, when the scene has woken.
+class RunOnStart : public Component {
+public:
+    explicit RunOnStart(ActionList& list) : list(&list) {}
+    void start() override { list->Run(); }
+    ActionList* list;
+};
+
+// The player leaves the title for the field: the music of the place takes over and walking comes back.
+void toField(PlayerMovement& player, GameButtonEvent& story) {
+    if (player.Title_obj) player.Title_obj->setActive(false);
+    story.stopBGM();
+    story.nowBGM = -9999;  // the title's tune played, so the field piece is chosen afresh
+    story.checkBGM();
+    player.canmove = true;
+    player.canO = true;
+}
+
+void buildScreen(Engine& engine, PlayerMovement& player, Mymessage& texts, const SpriteLibrary& sprites) {
+    Object& canvas = engine.scene().create("TitleCanvas");
+    canvas.add<ui::Canvas>().sortOrder = 5;
+    canvas.add<ui::Raycaster>();
+    Object& title = widget(engine, canvas.ref(), "Title", {0, 0}, {360, 780});
+    auto& backdrop = title.add<ui::Image>();
+    backdrop.sprite = sprites.find("title/backdrop");
+    // A tap anywhere is the confirm, for a phone without its pad on this screen.
+    title.add<ui::Button>().onClick.push_back([&player] {
+        if (player.Title_obj && player.Title_obj->activeSelf() && player.Title_GO) player.Title_GO->Run();
+    });
+
+    picture(engine, title.ref(), "TitleLogo", sprites.find("title/logo"), {180, 610}, logoScale);
+    picture(engine, title.ref(), "TitleBoy", sprites.find("player/boy/stand_2"), {140, 236}, heroScale);
+    picture(engine, title.ref(), "TitleGirl", sprites.find("player/girl/stand_2"), {220, 236}, heroScale);
+
+    Object& hintBack = widget(engine, title.ref(), "TitleHintBack", {40, 120}, {280, 52});
+    auto& shade = hintBack.add<ui::Image>();
+    shade.color = {0.11f, 0.09f, 0.13f, 0.55f};
+    shade.raycastTarget = false;
+    Object& hint = widget(engine, hintBack.ref(), "TitleHint", {0, 0}, {280, 52});
+    auto& words = hint.add<ui::Text>();
+    words.color = {1.0f, 0.91f, 0.54f, 1};
+    words.horizontal = text::HorizontalAlign::centre;
+    words.vertical = text::VerticalAlign::middle;
+    words.raycastTarget = false;
+    auto& blink = hint.add<TitleHint>();
+    blink.texts = &texts;
+    blink.label = &words;
+    player.Title_obj = title.ref();
+}
+
+}  // namespace
+
+void keepPlayerPlace(Object& player) {
+    // Written only when the player has moved, so the field does not raise change events every frame.
+    struct KeepPlace : Component {
+        glm::vec2 last{NAN, NAN};
+        void lateUpdate() override {
+            const glm::vec2 at(object().local.position);
+            if (glm::all(glm::lessThan(glm::abs(at - last), glm::vec2(0.01f)))) return;
+            last = at;
+            auto& store = engine().variables();
+            if (Variable* x = store.global("PlayerX")) x->write(Value(at.x));
+            if (Variable* y = store.global("PlayerY")) y->write(Value(at.y));
+        }
+    };
+    player.add<KeepPlace>();
+}
+
+void followLook(Object& player, ControllerRef boy, ControllerRef girl) {
+    struct FollowLook : Component {
+        ControllerRef boy, girl;
+        int shownParity = 0;  // the boy is what the player starts as
+        void update() override {
+            const auto look = engine().variables().read("WHO");
+            const int parity = look ? static_cast<int>(asNumber(*look)) % 2 : 0;
+            auto* animator = object().get<Animator>();
+            if (parity == shownParity || !animator) return;
+            shownParity = parity;
+            animator->setController(parity != 0 ? girl : boy);
+        }
+    };
+    auto& follow = player.add<FollowLook>();
+    follow.boy = std::move(boy);
+    follow.girl = std::move(girl);
+}
+
+void placeFromSave(Engine& engine) {
+    const auto x = engine.variables().read("PlayerX"), y = engine.variables().read("PlayerY");
+    const ObjectRef player = engine.scene().findWithTag("Player");
+    if (!x || !y || !player || asNumber(*x) < 0) return;
+    const glm::vec2 at(asNumber(*x), asNumber(*y));
+    player->local.position = glm::vec3(at, player->local.position.z);
+    // The camera follows from the place it is put; it keeps itself inside the field on its next step.
+    if (const ObjectRef camera = engine.scene().findWithTag("MainCamera"))
+        camera->local.position = glm::vec3(at, camera->local.position.z);
+}
+
+void buildTitle(Engine& engine, const Hubs& hubs, const SpriteLibrary& sprites, ActionList& newGame) {
+    PlayerMovement& player = *hubs.player;
+    GameButtonEvent& story = *hubs.story;
+    story.SE_BGM = VariableRef::global("BGMplay");  // the settings page's sound switch
+    buildScreen(engine, player, *hubs.texts, sprites);
+    Object& lists = engine.scene().create("TitleLists");
+
+    auto& welcome = lists.add<ActionList>();
+    welcome.add<ActionCall>([&story] { story.openingBGM(); });
+    lists.add<RunOnStart>(welcome);
+
+    auto& resume = lists.add<ActionList>();
+    resume.add<ActionLoad>();
+    resume.add<ActionRunList>(hubs.fillTexts, true);
+    resume.add<ActionCall>([&engine, &player, &story] {
+        placeFromSave(engine);
+        toField(player, story);
+    });
+
+    auto& begin = lists.add<ActionList>();
+    begin.add<ActionCall>([&player] {
+        if (player.Title_obj) player.Title_obj->setActive(false);
+    });
+    begin.add<ActionRunList>(&newGame);
+
+    // With a save the game goes on; without one it begins.
+    auto& hasSave = lists.add<ConditionHasFileSaveGame>();
+    auto& leave = lists.add<ActionList>();
+    leave.add<ActionCall>([&lists, &hasSave, &resume, &begin] {
+        RunFirstPassing({ConditionClause{ConditionList{{&hasSave}}, &resume}}, &begin, lists.ref());
+    });
+    player.Title_GO = &leave;
+    player.canmove = false;
+    player.canO = false;
+}
+
+}  // namespace felumora::scene

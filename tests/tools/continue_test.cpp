@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "common/files.h"
+#include "tools/dev/drive.h"
+
+namespace felumora::dev {
+namespace {
+
+// The game played twice on one data folder: the first start begins a new game, the second goes on with it.
+TEST(Continue, TheTitleLoadsWhatTheOpeningSaved) {
+    const auto scenarios = assetFolder().parent_path() / "tests" / "scenarios";
+    const auto folder = std::filesystem::temp_directory_path() / "felumora-continue-test";
+    std::filesystem::remove_all(folder);
+    DriveOptions options;
+    options.dataDir = folder;
+    options.out = folder / "shots";
+
+    const auto first = parseScenario(R"(set Language 4
+until scene 1 within 1
+include new_game.steps
+until saved 1 within 1
+expect var PlayerNameVar == "Ana"
+)",
+                                     scenarios / "first.scn");
+    ASSERT_NO_THROW(drive(first, options));
+
+    // Language 1 is what a fresh start speaks; the save brings back Portuguese, the name and the place.
+    const auto second = parseScenario(R"(set Language 1
+until scene 1 within 1
+expect saved 1
+expect var PlayerNameVar == "Gen"
+press O
+until hidden Title within 1
+expect hidden OpeningLanguages
+expect var PlayerNameVar == "Ana"
+expect var Language == 4
+expect var PlayerX > 0
+press right 0.5
+expect position Player x > 7.5
+)",
+                                      scenarios / "second.scn");
+    try {
+        drive(second, options);
+    } catch (const StartError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Portuguese offers no name: the field opens empty, without its OK, until a letter is typed.
+TEST(Continue, AnEmptyNameHasNoOk) {
+    std::string steps = "set Language 4\nuntil scene 1 within 1\npress O\nuntil shown OpeningLanguages within 1\n";
+    steps += "press O\nuntil text opening_text has \"▾\" within 5\n";
+    for (int page = 1; page <= 9; ++page) steps += "press O\nuntil text opening_text has \"▾\" within 5\n";
+    steps += "press O\nuntil shown OpeningYes within 5\npress O\nuntil shown OpeningYes within 5\n";
+    steps += "press O\nuntil shown OpeningName within 5\nwait 0.1\nexpect hidden OpeningYes\n";
+    steps += "press O\nexpect shown OpeningName\n";  // O has nothing to confirm
+    steps += "tap OpeningNameField\ntype \"7 \"\nwait 0.1\nexpect hidden OpeningYes\n";
+    steps += "type \"Bia\"\nwait 0.1\nexpect shown OpeningYes\n";
+    DriveOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "felumora-name-test";
+    options.out = options.dataDir / "shots";
+    try {
+        drive(parseScenario(steps, "name.scn"), options);
+    } catch (const StartError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::filesystem::remove_all(options.dataDir);
+}
+
+TEST(Continue, AnIncludedFileIncludesNothingMore) {
+    const auto folder = std::filesystem::temp_directory_path() / "felumora-include-test";
+    std::filesystem::create_directories(folder);
+    writeFileSafely(folder / "inner.steps", "press O\nwait 1\n");
+    writeFileSafely(folder / "nested.steps", "include inner.steps\n");
+    const auto steps = parseScenario("wait 2\ninclude inner.steps\nshot a\n", folder / "a.scn").steps;
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[1].source, folder / "inner.steps");
+    EXPECT_EQ(steps[1].line, 1);
+    EXPECT_TRUE(steps[3].source.empty());
+    try {
+        parseScenario("include nested.steps\n", folder / "a.scn");
+        ADD_FAILURE() << "a nested include was read";
+    } catch (const StartError& error) {
+        EXPECT_NE(std::string(error.what()).find("nested.steps:1: an included file cannot include another"),
+                  std::string::npos)
+            << error.what();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace felumora::dev
