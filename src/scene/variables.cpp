@@ -4,6 +4,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/interface_painter.h"
+#include "scene/battles.h"
 #include "scene/scenes.h"
 #include "scene/studio.h"
 #include "shell/file_data_provider.h"
@@ -46,6 +47,7 @@ void declareVariables(Engine& engine) {
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
     declareStudioVariables(engine);
+    declareBattleVariables(engine);
 }
 
 void prepare(Engine& engine) {

@@ -39,7 +39,8 @@ inline ui::Image& fill(Object& object, Color colour, bool catchesPointer = false
 }
 
 /// A sprite over the widget, stretched to it.
-inline ui::Image& picture(Object& object, SpriteRef sprite, Color colour = Color::white(), bool catchesPointer = false) {
+inline ui::Image& picture(Object& object, SpriteRef sprite, Color colour = Color::white(),
+                          bool catchesPointer = false) {
     auto& image = fill(object, colour, catchesPointer);
     image.sprite = sprite;
     return image;
