@@ -301,9 +301,9 @@ void buildMenuScreen(Engine& engine, PlayerMovement& player, Mymessage& texts, c
     player.MenuSel_D = &list(lists, [&menu] { menu.move(1); });
     // Yes to the save question: save, then tell the player how it went.
     auto& saving = lists.add<ActionList>();
-    saving.add<ActionSave>().saved = VariableRef::global("GameSaved");
+    saving.add<ActionSave>().saved = VariableRef::global("Saved");
     saving.add<ActionCall>([&menu, &engine] {
-        const auto stored = engine.variables().read("GameSaved");
+        const auto stored = engine.variables().read("Saved");
         menu.saveFinished(stored && asBool(*stored));
     });
     player.selYES_menu = &saving;
