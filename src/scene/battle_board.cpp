@@ -563,6 +563,7 @@ void BattleBoard::refresh() {
         text->color = state_.turnSide == 1 ? ownSide : otherSide;
     }
     if (auto* button = endTurnButton.get()) button->get<ui::Image>()->color = handTurn() ? gold : cream * 0.7f;
+    turnSide.Write(engine(), Value(static_cast<float>(state_.over() ? 0 : state_.turnSide)));
 }
 
 void BattleBoard::showInfo(int slot) {
@@ -1050,9 +1051,11 @@ void buildItems(const Parts& p) {
 }
 
 void buildOverlays(const Parts& p) {
-    Object& notice = box(p.engine, p.root, "BattleNotice", {20, 372}, {320, 92});
-    panel(notice, p.sprites, withAlpha(paper, 0.96f));
-    auto& text = label(box(p.engine, notice.ref(), "text", {10, 6}, {300, 80}), "", ink, true);
+    // Notices take the middle band for a moment, so that they never hide a card.
+    Object& notice = box(p.engine, p.root, "BattleNotice", {0, bandY}, {360, 36});
+    panel(notice, p.sprites, withAlpha(paper, 0.97f));
+    auto& text = label(box(p.engine, notice.ref(), "text", {6, 2}, {348, 32}), "", ink, true);
+    text.font = ui::TextFont::smallLabels;
     text.wrap = true;
     p.board.notice = &text;
     notice.setActive(false);
@@ -1117,6 +1120,7 @@ BattleBoard& buildBattleBoard(Engine& engine, const SpriteLibrary& sprites, Myme
     board.sprites = &sprites;
     board.screen = root.ref();
     board.busy = VariableRef::global("Busy");
+    board.turnSide = VariableRef::global("turn");
 
     const Parts p{engine, sprites, board, root.ref()};
     Object& rim = box(engine, root.ref(), "Rim", {14, 220}, {332, 416});

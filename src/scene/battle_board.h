@@ -80,6 +80,7 @@ public:
     std::vector<ObjectRef> arrowDots;
     ObjectRef arrowHead;
     VariableRef busy;
+    VariableRef turnSide;  // the side on turn, 0 when no battle is on
 
     /// Lays the board out for a new battle and shows it.
     void start(BattleSetup setup);

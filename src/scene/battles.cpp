@@ -194,7 +194,9 @@ void declareBattleVariables(Engine& engine) {
     store.declare("battle_result", number(0));                    // how the last battle ended
     store.declare("kane", number(0)).saved = true;                // the player's money
     store.declare("nowPskill", number(0)).saved = true;           // the skill card taken into battle
-    store.declare("BattleSeed", number(0));                       // a fixed battle for tests; 0 a fresh one each time
+    store.declare("BattleSeed", number(0));
+    store.declare("turn", number(0));  // the side on turn in a battle, 0 outside one                       // a fixed
+                                       // battle for tests; 0 a fresh one each time
 }
 
 void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
@@ -204,6 +206,7 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     story.kane_Float = VariableRef::global("kane");
     story.BadgesCODE = VariableRef::global("BadgesCODE");
     story.nowPskill = VariableRef::global("nowPskill");
+    story.turn = VariableRef::global("turn");
     Object& owner = engine.scene().create("BattleSteps");
     auto& challenge = stepList(engine, owner, [&engine, &story] { showChallenge(engine, story); });
     story.msg_go_act[1] = &challenge;
