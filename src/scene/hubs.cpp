@@ -54,6 +54,7 @@ void buildWindow(Engine& engine, PlayerMovement& player, const SpriteLibrary& sp
     window.setActive(false);
     choice.setActive(false);
     cursor.setActive(false);
+    player.takeWindowTaps();
 }
 
 }  // namespace
