@@ -158,8 +158,10 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
             writeDeck(engine, deck);
         }
         PlayerMovement& walker = *story.plym;
-        for (ObjectRef part : {walker.msgOBJ, walker.msgBG}) show(part);
+        walker.mymsg->serifuGO.clear();
         story.vsNPC_over_check();
+        // The opponent's word on the result, typed in the window; the confirm then leads on.
+        if (!walker.mymsg->serifuGO.empty()) walker.mymsg->msgGO();
     };
     board.start(std::move(setup));
 }
@@ -211,6 +213,10 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     auto& challenge = stepList(engine, owner, [&engine, &story] { showChallenge(engine, story); });
     story.msg_go_act[1] = &challenge;
     story.msg_go_act[8] = &challenge;
+    // After the result lines the talk ends and the player walks again.
+    auto& over = stepList(engine, owner, [&story] { story.overMSG(); });
+    story.msg_go_act[3] = &over;
+    story.msg_go_act[17] = &over;
     story.msg_go_act[2] = &stepList(engine, owner, [&engine, &story, &board] { startBattle(engine, story, board); });
 }
 
