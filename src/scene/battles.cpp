@@ -78,9 +78,9 @@ float numberOf(Engine& engine, const char* name) {
     return value ? asNumber(*value) : 0;
 }
 
-std::vector<int> playerDeck(Engine& engine) {
+std::vector<int> playerDeck(Engine& engine, const char* name = "MyDeck") {
     std::vector<int> deck;
-    if (const ListVariable* list = engine.variables().list("MyDeck"))
+    if (const ListVariable* list = engine.variables().list(name))
         for (const Value& entry : list->items()) deck.push_back(static_cast<int>(asNumber(entry)));
     return deck;
 }
@@ -166,6 +166,37 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     board.start(std::move(setup));
 }
 
+/// The local battle from the menu: two players at this screen, the first deck against the second.
+void startLocalBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
+    PlayerMovement& player = *story.plym;
+    for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ, player.msgSelObj, player.MenuOBJ})
+        if (Object* shown = part.get()) shown->setActive(false);
+    std::vector<int> one = playerDeck(engine), two = playerDeck(engine, "MyDeck2");
+    // Until player 2 has built a deck of nine, it borrows player 1's.
+    if (two.size() < 9) two = one;
+    const std::uint64_t seed = battleSeed(engine);
+    Random shuffle(seed);
+    for (auto* deck : {&one, &two})
+        for (int i = static_cast<int>(deck->size()) - 1; i > 0; --i) std::swap((*deck)[i], (*deck)[shuffle.range(0, i)]);
+    BattleSetup setup;
+    setup.deck1 = one;
+    setup.deck2 = two;
+    setup.level = 0;
+    setup.seed = seed;
+    setup.firstSide = seed % 2 == 0 ? 1 : 2;
+    const auto badges = VariableRef::global("BadgesCODE").Read(engine);
+    setup.one.badges = setup.two.badges = badges ? asText(*badges) : std::string("00000000");
+    setup.opponentName = player.mymsg->label("deck_p2");
+    setup.portrait = "portraits/battle36";
+    setup.finished = [&story](int) {
+        PlayerMovement& walker = *story.plym;
+        walker.serifuing = false;
+        walker.canmove = true;
+        walker.canO = true;
+    };
+    board.start(std::move(setup));
+}
+
 ActionList& stepList(Engine& engine, Object& owner, std::function<void()> body) {
     auto& list = owner.add<ActionList>();
     list.add<ActionCall>(std::move(body));
@@ -190,7 +221,8 @@ std::vector<int> drawOpponentDeck(int slot, std::uint64_t seed) {
 
 void declareBattleVariables(Engine& engine) {
     auto& store = engine.variables();
-    store.declareList("MyDeck", ValueKind::number).saved = true;  // the player's nine friends
+    store.declareList("MyDeck", ValueKind::number).saved = true;   // the player's nine friends
+    store.declareList("MyDeck2", ValueKind::number).saved = true;  // player 2's deck for local battles
     store.declare("P1_cards", number(0)).saved = true;            // how many the deck holds
     store.declare("P1_live", number(0));                          // the player's survivors of the last battle
     store.declare("battle_result", number(0));                    // how the last battle ended
@@ -213,6 +245,9 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     auto& challenge = stepList(engine, owner, [&engine, &story] { showChallenge(engine, story); });
     story.msg_go_act[1] = &challenge;
     story.msg_go_act[8] = &challenge;
+    story.plym->selYES_localVS = &stepList(engine, owner, [&engine, &story, &board] {
+        startLocalBattle(engine, story, board);
+    });
     // After the result lines the talk ends and the player walks again.
     auto& over = stepList(engine, owner, [&story] { story.overMSG(); });
     story.msg_go_act[3] = &over;

@@ -95,8 +95,18 @@ void MenuScreen::choose() {
     if (!player || shown(player->msgOBJ)) return;
     if ((row == help || row == settings) && openHelp) return openHelp(static_cast<Row>(row));
     // The deck editor and the lobby are screens of their own that this scene does not hold yet; the order
-    // service and the local battle need the shop panel and the battle. Their rows answer with the refusal
-    // sound rather than open a question that nothing could answer.
+    // service needs the shop panel. Their rows answer with the refusal sound rather than open a question that
+    // nothing could answer.
+    // A battle needs a deck of nine on each side.
+    const auto cards = engine().variables().read("P1_cards");
+    const bool deckReady = cards && asNumber(*cards) >= 9;
+    if (row == localBattle && player->selYES_localVS && deckReady) {
+        if (!texts) return;
+        texts->SoundClip(Sound::cursor);
+        openWindow();
+        player->serifuing = true;
+        return texts->LOCALVS_check();
+    }
     if (row != save) {
         if (texts) texts->SoundClip(Sound::refused);
         return;
