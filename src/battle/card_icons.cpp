@@ -62,9 +62,9 @@ bool ActioncheckRATCATKIRAicon::RunInstant(ObjectRef target, ActionList&, int) {
     CatorRat = checkCatorRat.get(engine(), target);
     iskira = checkkira.get(engine(), target);
     if (!card) return true;
-    const auto icons = slotIcons(*this);
+    const auto icons = slotIcons();
     if (!allSet(icons)) return false;
-    const int slot = slotHolding(engine(), target, card, tableSlots(*this));
+    const int slot = slotHolding(engine(), target, card, tableSlots());
     if (slot < 0) return true;
     ActionList* list = iskira ? catOrRat(CatorRat, exact_kira, exact_kira_rat) : catOrRat(CatorRat, exact, exact_rat);
     startOn(list, icons[static_cast<std::size_t>(slot)]);
@@ -74,9 +74,9 @@ bool ActioncheckRATCATKIRAicon::RunInstant(ObjectRef target, ActionList&, int) {
 bool ActioncheckRATCATicon::RunInstant(ObjectRef target, ActionList&, int) {
     const ObjectRef card = obj.resolve(engine(), target);
     CatorRat = checkCatorRat.get(engine(), target);
-    const auto icons = slotIcons(*this);
+    const auto icons = slotIcons();
     if (!card || !allSet(icons)) return true;
-    const int slot = slotHolding(engine(), target, card, tableSlots(*this));
+    const int slot = slotHolding(engine(), target, card, tableSlots());
     if (slot >= 0) startOn(catOrRat(CatorRat, exact, exact_rat), icons[static_cast<std::size_t>(slot)]);
     return true;
 }

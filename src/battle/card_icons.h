@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/slot_dispatch.h"
 #include "platform/engine/lookup.h"
 #include "platform/script/action.h"
 #include "platform/script/refs.h"
@@ -41,15 +42,11 @@ public:
 
 /// Cat or rat icon, plain or shiny, over the twelve named slots. A dog gets none. Until every icon is set it
 /// waits a frame and starts nothing.
-class ActioncheckRATCATKIRAicon : public ScriptAction {
+class ActioncheckRATCATKIRAicon : public ScriptAction, public SlotIcons, public TableSlots {
 public:
-    ObjectRef iconOBJ_P1_1, iconOBJ_P1_2, iconOBJ_P1_3, iconOBJ_P1_4, iconOBJ_P1_5, iconOBJ_P1_6;
-    ObjectRef iconOBJ_P2_1, iconOBJ_P2_2, iconOBJ_P2_3, iconOBJ_P2_4, iconOBJ_P2_5, iconOBJ_P2_6;
     TargetObject obj;
     NumberSource checkCatorRat;
     BoolSource checkkira;
-    TargetObject tablecardP1_1, tablecardP1_2, tablecardP1_3, tablecardP1_4, tablecardP1_5, tablecardP1_6;
-    TargetObject tablecardP2_1, tablecardP2_2, tablecardP2_3, tablecardP2_4, tablecardP2_5, tablecardP2_6;
     ComponentRef<ActionList> exact, exact_rat, exact_kira, exact_kira_rat;
     float CatorRat = 0;
     bool iskira = false;
@@ -58,14 +55,10 @@ public:
 };
 
 /// Cat or rat icon over the twelve named slots, never shiny. A missing icon silences it without a pause.
-class ActioncheckRATCATicon : public ScriptAction {
+class ActioncheckRATCATicon : public ScriptAction, public SlotIcons, public TableSlots {
 public:
-    ObjectRef iconOBJ_P1_1, iconOBJ_P1_2, iconOBJ_P1_3, iconOBJ_P1_4, iconOBJ_P1_5, iconOBJ_P1_6;
-    ObjectRef iconOBJ_P2_1, iconOBJ_P2_2, iconOBJ_P2_3, iconOBJ_P2_4, iconOBJ_P2_5, iconOBJ_P2_6;
     TargetObject obj;
     NumberSource checkCatorRat;
-    TargetObject tablecardP1_1, tablecardP1_2, tablecardP1_3, tablecardP1_4, tablecardP1_5, tablecardP1_6;
-    TargetObject tablecardP2_1, tablecardP2_2, tablecardP2_3, tablecardP2_4, tablecardP2_5, tablecardP2_6;
     ComponentRef<ActionList> exact, exact_rat;
     float CatorRat = 0;
 

@@ -34,39 +34,22 @@ void startAt(int slot, const std::array<const ComponentRef<ActionList>*, Count>&
     if (slot >= 0) startList(*lists[static_cast<std::size_t>(slot)], on);
 }
 
-template <class Step>
-std::array<const ComponentRef<ActionList>*, 12> twelveLists(const Step& step) {
-    return {&step.exact1, &step.exact2, &step.exact3, &step.exact4,  &step.exact5,  &step.exact6,
-            &step.exact7, &step.exact8, &step.exact9, &step.exact10, &step.exact11, &step.exact12};
-}
-
-template <class Step>
-std::array<const ComponentRef<ActionList>*, 6> sixLists(const Step& step) {
-    return {&step.exact1, &step.exact2, &step.exact3, &step.exact4, &step.exact5, &step.exact6};
-}
-
-template <class Step>
-std::array<const TargetObject*, 6> sixLettered(const Step& step) {
-    return {&step.tablecard_A, &step.tablecard_B, &step.tablecard_C,
-            &step.tablecard_D, &step.tablecard_E, &step.tablecard_F};
-}
-
 }  // namespace
 
 bool ActionVarOBJExecuteAction::RunInstant(ObjectRef target, ActionList&, int) {
     const ObjectRef card = obj.resolve(engine(), target);
     if (!card) return true;
-    startAt(slotHolding(engine(), target, card, tableSlots(*this)), twelveLists(*this), card);
+    startAt(slotHolding(engine(), target, card, tableSlots()), twelveLists(), card);
     return true;
 }
 
 bool ActionIconOBJExecuteAction::RunInstant(ObjectRef target, ActionList&, int) {
     const ObjectRef card = obj.resolve(engine(), target);
-    const auto icons = slotIcons(*this);
+    const auto icons = slotIcons();
     if (!card) return true;
     for (const ObjectRef& icon : icons)
         if (!icon) return true;
-    const int slot = slotHolding(engine(), target, card, tableSlots(*this));
+    const int slot = slotHolding(engine(), target, card, tableSlots());
     if (slot >= 0) startList(exact, icons[static_cast<std::size_t>(slot)]);
     return true;
 }
@@ -74,7 +57,7 @@ bool ActionIconOBJExecuteAction::RunInstant(ObjectRef target, ActionList&, int) 
 bool ActionTableCardExecute2Action::RunInstant(ObjectRef target, ActionList&, int) {
     const ObjectRef card = obj.resolve(engine(), target);
     if (!card) return true;
-    const int slot = slotHolding(engine(), target, card, tableSlots(*this));
+    const int slot = slotHolding(engine(), target, card, tableSlots());
     // Slot order runs 1 to 6 on each side, so an even place in it is an odd position on the board.
     if (slot >= 0) startList(slot % 2 == 0 ? exact2 : exact1, target);
     return true;
@@ -86,14 +69,14 @@ bool Action12VarOBJExecuteAction::RunInstant(ObjectRef target, ActionList&, int)
     const std::array<const TargetObject*, 12> lettered{&tablecard_A, &tablecard_B, &tablecard_C, &tablecard_D,
                                                        &tablecard_E, &tablecard_F, &tablecard_G, &tablecard_H,
                                                        &tablecard_I, &tablecard_J, &tablecard_K, &tablecard_L};
-    startAt(slotHolding(engine(), target, card, lettered), twelveLists(*this), card);
+    startAt(slotHolding(engine(), target, card, lettered), twelveLists(), card);
     return true;
 }
 
 bool Action6VarOBJExecuteAction::RunInstant(ObjectRef target, ActionList&, int) {
     const ObjectRef card = obj.resolve(engine(), target);
     if (!card) return true;
-    startAt(slotHolding(engine(), target, card, sixLettered(*this)), sixLists(*this), card);
+    startAt(slotHolding(engine(), target, card, sixLettered()), sixLists(), card);
     return true;
 }
 
@@ -101,7 +84,7 @@ bool Action6VarOtherOBJExecuteAction::RunInstant(ObjectRef target, ActionList&, 
     const ObjectRef card = obj.resolve(engine(), target);
     const ObjectRef other = GOobj.resolve(engine(), target);
     if (!card || !other) return true;
-    startAt(slotHolding(engine(), target, card, sixLettered(*this)), sixLists(*this), other);
+    startAt(slotHolding(engine(), target, card, sixLettered()), sixLists(), other);
     return true;
 }
 

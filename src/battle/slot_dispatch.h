@@ -21,42 +21,68 @@ namespace felumora {
 int slotHolding(Engine& engine, ObjectRef invoker, ObjectRef card, std::span<const TargetObject* const> slots);
 int slotHolding(Engine& engine, ObjectRef invoker, ObjectRef card, const std::vector<TargetObject>& slots);
 
-/// The twelve table slot references of a step, in slot order.
-template <class Step>
-std::array<const TargetObject*, 12> tableSlots(const Step& step) {
-    return {&step.tablecardP1_1, &step.tablecardP1_2, &step.tablecardP1_3, &step.tablecardP1_4,
-            &step.tablecardP1_5, &step.tablecardP1_6, &step.tablecardP2_1, &step.tablecardP2_2,
-            &step.tablecardP2_3, &step.tablecardP2_4, &step.tablecardP2_5, &step.tablecardP2_6};
-}
-
-/// The twelve slot icons of a step, in slot order.
-template <class Step>
-std::array<ObjectRef, 12> slotIcons(const Step& step) {
-    return {step.iconOBJ_P1_1, step.iconOBJ_P1_2, step.iconOBJ_P1_3, step.iconOBJ_P1_4,
-            step.iconOBJ_P1_5, step.iconOBJ_P1_6, step.iconOBJ_P2_1, step.iconOBJ_P2_2,
-            step.iconOBJ_P2_3, step.iconOBJ_P2_4, step.iconOBJ_P2_5, step.iconOBJ_P2_6};
-}
-
-/// Starts the list on the card's slot's own list, on the card.
-class ActionVarOBJExecuteAction : public ScriptAction {
-public:
-    TargetObject obj;
+/// The twelve table slot references of a step, in slot order: player 1's six, then player 2's.
+struct TableSlots {
     TargetObject tablecardP1_1, tablecardP1_2, tablecardP1_3, tablecardP1_4, tablecardP1_5, tablecardP1_6;
     TargetObject tablecardP2_1, tablecardP2_2, tablecardP2_3, tablecardP2_4, tablecardP2_5, tablecardP2_6;
+
+    std::array<const TargetObject*, 12> tableSlots() const {
+        return {&tablecardP1_1, &tablecardP1_2, &tablecardP1_3, &tablecardP1_4, &tablecardP1_5, &tablecardP1_6,
+                &tablecardP2_1, &tablecardP2_2, &tablecardP2_3, &tablecardP2_4, &tablecardP2_5, &tablecardP2_6};
+    }
+};
+
+/// The icons above the twelve table slots, in slot order.
+struct SlotIcons {
+    ObjectRef iconOBJ_P1_1, iconOBJ_P1_2, iconOBJ_P1_3, iconOBJ_P1_4, iconOBJ_P1_5, iconOBJ_P1_6;
+    ObjectRef iconOBJ_P2_1, iconOBJ_P2_2, iconOBJ_P2_3, iconOBJ_P2_4, iconOBJ_P2_5, iconOBJ_P2_6;
+
+    std::array<ObjectRef, 12> slotIcons() const {
+        return {iconOBJ_P1_1, iconOBJ_P1_2, iconOBJ_P1_3, iconOBJ_P1_4, iconOBJ_P1_5, iconOBJ_P1_6,
+                iconOBJ_P2_1, iconOBJ_P2_2, iconOBJ_P2_3, iconOBJ_P2_4, iconOBJ_P2_5, iconOBJ_P2_6};
+    }
+};
+
+/// Six lettered slot references, compared in letter order.
+struct SixLetteredSlots {
+    TargetObject tablecard_A, tablecard_B, tablecard_C, tablecard_D, tablecard_E, tablecard_F;
+
+    std::array<const TargetObject*, 6> sixLettered() const {
+        return {&tablecard_A, &tablecard_B, &tablecard_C, &tablecard_D, &tablecard_E, &tablecard_F};
+    }
+};
+
+/// The lists of six slots, one for each, in the order of the slots.
+struct SixLists {
     ComponentRef<ActionList> exact1, exact2, exact3, exact4, exact5, exact6;
+
+    std::array<const ComponentRef<ActionList>*, 6> sixLists() const {
+        return {&exact1, &exact2, &exact3, &exact4, &exact5, &exact6};
+    }
+};
+
+/// The lists of twelve slots, one for each, in the order of the slots.
+struct TwelveLists : SixLists {
     ComponentRef<ActionList> exact7, exact8, exact9, exact10, exact11, exact12;
+
+    std::array<const ComponentRef<ActionList>*, 12> twelveLists() const {
+        return {&exact1, &exact2, &exact3, &exact4,  &exact5,  &exact6,
+                &exact7, &exact8, &exact9, &exact10, &exact11, &exact12};
+    }
+};
+
+/// Starts the list on the card's slot's own list, on the card.
+class ActionVarOBJExecuteAction : public ScriptAction, public TableSlots, public TwelveLists {
+public:
+    TargetObject obj;
 
     bool RunInstant(ObjectRef target, ActionList& actions, int index) override;
 };
 
 /// Starts one list on the icon above the card's slot. Every icon must be set, or nothing starts anywhere.
-class ActionIconOBJExecuteAction : public ScriptAction {
+class ActionIconOBJExecuteAction : public ScriptAction, public SlotIcons, public TableSlots {
 public:
-    ObjectRef iconOBJ_P1_1, iconOBJ_P1_2, iconOBJ_P1_3, iconOBJ_P1_4, iconOBJ_P1_5, iconOBJ_P1_6;
-    ObjectRef iconOBJ_P2_1, iconOBJ_P2_2, iconOBJ_P2_3, iconOBJ_P2_4, iconOBJ_P2_5, iconOBJ_P2_6;
     TargetObject obj;
-    TargetObject tablecardP1_1, tablecardP1_2, tablecardP1_3, tablecardP1_4, tablecardP1_5, tablecardP1_6;
-    TargetObject tablecardP2_1, tablecardP2_2, tablecardP2_3, tablecardP2_4, tablecardP2_5, tablecardP2_6;
     ComponentRef<ActionList> exact;
 
     bool RunInstant(ObjectRef target, ActionList& actions, int index) override;
@@ -64,44 +90,35 @@ public:
 
 /// Starts one of two lists on the invoker, by the card's slot: `exact2` on positions 1, 3 and 5 of either
 /// side, `exact1` on positions 2, 4 and 6.
-class ActionTableCardExecute2Action : public ScriptAction {
+class ActionTableCardExecute2Action : public ScriptAction, public TableSlots {
 public:
     TargetObject obj;
-    TargetObject tablecardP1_1, tablecardP1_2, tablecardP1_3, tablecardP1_4, tablecardP1_5, tablecardP1_6;
-    TargetObject tablecardP2_1, tablecardP2_2, tablecardP2_3, tablecardP2_4, tablecardP2_5, tablecardP2_6;
     ComponentRef<ActionList> exact1, exact2;
 
     bool RunInstant(ObjectRef target, ActionList& actions, int index) override;
 };
 
 /// Twelve lettered references and their lists, compared in letter order; the list runs on the card.
-class Action12VarOBJExecuteAction : public ScriptAction {
+class Action12VarOBJExecuteAction : public ScriptAction, public SixLetteredSlots, public TwelveLists {
 public:
     TargetObject obj;
-    TargetObject tablecard_A, tablecard_B, tablecard_C, tablecard_D, tablecard_E, tablecard_F;
     TargetObject tablecard_G, tablecard_H, tablecard_I, tablecard_J, tablecard_K, tablecard_L;
-    ComponentRef<ActionList> exact1, exact2, exact3, exact4, exact5, exact6;
-    ComponentRef<ActionList> exact7, exact8, exact9, exact10, exact11, exact12;
 
     bool RunInstant(ObjectRef target, ActionList& actions, int index) override;
 };
 
 /// Six lettered references and their lists; the list runs on the card.
-class Action6VarOBJExecuteAction : public ScriptAction {
+class Action6VarOBJExecuteAction : public ScriptAction, public SixLetteredSlots, public SixLists {
 public:
     TargetObject obj;
-    TargetObject tablecard_A, tablecard_B, tablecard_C, tablecard_D, tablecard_E, tablecard_F;
-    ComponentRef<ActionList> exact1, exact2, exact3, exact4, exact5, exact6;
 
     bool RunInstant(ObjectRef target, ActionList& actions, int index) override;
 };
 
 /// Six lettered references and their lists; the list runs on another object, `GOobj`.
-class Action6VarOtherOBJExecuteAction : public ScriptAction {
+class Action6VarOtherOBJExecuteAction : public ScriptAction, public SixLetteredSlots, public SixLists {
 public:
     TargetObject obj;
-    TargetObject tablecard_A, tablecard_B, tablecard_C, tablecard_D, tablecard_E, tablecard_F;
-    ComponentRef<ActionList> exact1, exact2, exact3, exact4, exact5, exact6;
     TargetObject GOobj;
 
     bool RunInstant(ObjectRef target, ActionList& actions, int index) override;

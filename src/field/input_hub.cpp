@@ -14,8 +14,6 @@ namespace {
 
 // The story director's step code during which Start and Select open nothing.
 constexpr int startSelectMute = 399;
-// Where the yes/no cursor stands on each answer.
-constexpr glm::vec3 yesLine{-5.9f, 2.3f, 0}, noLine{-5.9f, -2.3f, 0};
 
 bool shown(const ObjectRef& object) {
     return object && object->activeInHierarchy();
@@ -349,28 +347,22 @@ void PlayerMovement::TouchMSG_gogogo() {
 
 void PlayerMovement::TouchSel1() {
     if (!shown(GB_OBJ) || !shown(msgSelObj) || !shown(messageSeliconOBJ)) return;
-    if (sel != 0) {
-        sel = 0;
-        messageSeliconOBJ->local.position = yesLine;
-        if (mymsg) mymsg->SoundClip(0);
-    } else if (!shopOpen()) {
+    if (sel != 0)
+        pointAtAnswer(0);
+    else if (!shopOpen())
         TouchMSG();
-    } else {
+    else
         shopConfirm();
-    }
 }
 
 void PlayerMovement::TouchSel2() {
     if (!shown(GB_OBJ) || !shown(msgSelObj) || !shown(messageSeliconOBJ)) return;
-    if (sel != 1) {
-        sel = 1;
-        messageSeliconOBJ->local.position = noLine;
-        if (mymsg) mymsg->SoundClip(0);
-    } else if (shopOpen()) {
+    if (sel != 1)
+        pointAtAnswer(1);
+    else if (shopOpen())
         SHOP_buy_cancel();
-    } else {
+    else
         TouchMSG();
-    }
 }
 
 void PlayerMovement::sel_cancel() {

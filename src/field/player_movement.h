@@ -233,6 +233,8 @@ public:
     /// The confirm: to the ranking panel, the shop, the story director, a menu question, the menu or the help.
     void TouchMSG();
     // Taps on the message window, on the yes line and on the no line.
+    /// Lets the window and the answer lines of its yes/no box take taps; called once the window is built.
+    void takeWindowTaps();
     void TouchMSG_gogogo();
     void TouchSel1();
     void TouchSel2();
@@ -268,6 +270,10 @@ private:
     bool diyShopOpen() const;
     bool roomNameEditing() const;
     std::string windowText() const;
+    // The yes/no box's answer lines in their order, where the cursor stands beside one, and moving it there.
+    std::vector<ObjectRef> answerLines() const;
+    glm::vec3 answerPlace(int answer) const;
+    void pointAtAnswer(int answer);
 
 public:
     // ---- Called by the input hub, built with the menus, the help screens and the shops ----

@@ -8,7 +8,8 @@ namespace felumora {
 namespace {
 
 constexpr float windowWidth = 64, choiceHeight = 11.4f;
-constexpr glm::vec3 firstAnswer{-5.9f, 2.3f, 0};
+// The yes/no cursor where the window puts it: beside the first answer.
+constexpr glm::vec3 firstAnswer{0, 0, 0};
 constexpr glm::vec3 choiceBox{23.25f, 13.8f, 0};
 
 ui::Rect* rectOf(const ComponentRef<ui::Image>& image) {

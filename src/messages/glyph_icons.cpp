@@ -9,6 +9,8 @@ namespace felumora {
 
 namespace {
 
+constexpr Color healthRed{0xF7 / 255.0f, 0x6E / 255.0f, 0x4E / 255.0f, 1};  // the keyword colour of health
+
 constexpr GlyphIcon table[] = {
     // The pad's buttons; the direction keys are one picture in two halves, written one after the other.
     {U'\uE081', "icons/glyph/button_o"},
@@ -22,12 +24,14 @@ constexpr GlyphIcon table[] = {
     {U'#', "icons/glyph/poop"},
     {U'$', "icons/glyph/yarnball"},
     {U'{', "icons/glyph/toebeans"},
-    {U'\u2610', "icons/glyph/deck"},         // ☐
-    {U'\u2665', "icons/glyph/heart_red"},    // ♥
-    {U'\u2661', "icons/glyph/heart_blue"},   // ♡
-    {U'\u2664', "icons/glyph/heart_split"},  // ♤
-    {U'\u3015', "icons/glyph/minimum"},      // 〕
-    {U'\uFF3E', "icons/glyph/sad"},          // ＾
+    {U'\u2610', "icons/glyph/deck"},  // ☐
+    // The full and the low heart stand for health or mood: they take the colour of the tag around them, and
+    // are the red of health where none colours them.
+    {U'\u2665', "icons/glyph/heart", healthRed},          // ♥
+    {U'\u2661', "icons/glyph/heart_blue"},                // ♡
+    {U'\u2664', "icons/glyph/heart_cracked", healthRed},  // ♤
+    {U'\u3015', "icons/glyph/minimum"},                   // 〕
+    {U'\uFF3E', "icons/glyph/sad"},                       // ＾
     // The training battle's four friends.
     {U'}', "icons/glyph/card_kenka"},
     {U'<', "icons/glyph/card_eater"},
@@ -56,7 +60,7 @@ void registerGlyphIcons(ui::Fonts& fonts, const SpriteLibrary& sprites) {
         if (!sprite)
             throw StartError(
                 fmt::format("The picture {} of U+{:04X} is missing", icon.sprite, static_cast<unsigned>(icon.code)));
-        fonts.addIcon(icon.code, std::move(sprite));
+        fonts.addIcon(icon.code, std::move(sprite), icon.tint);
     }
 }
 

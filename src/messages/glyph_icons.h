@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "common/color.h"
 #include "platform/draw/sprite.h"
 
 namespace felumora::ui {
@@ -11,10 +13,13 @@ class Fonts;
 
 namespace felumora {
 
-/// A character that the game's texts show as a picture, and the sprite that draws it.
+/// A character that the game's texts show as a picture, and the sprite that draws it. Most pictures keep their
+/// own colours; one with a tint is drawn white where it takes a colour, and shows in the colour of the tag around
+/// it, or in its tint where no tag colours it.
 struct GlyphIcon {
     char32_t code;
     std::string_view sprite;
+    std::optional<Color> tint = {};
 };
 
 /// Every character that is drawn as a picture: the button glyphs of the key hints and the icon glyphs of the

@@ -57,26 +57,10 @@ std::optional<int> selectionDigit(const ObjectRef& row) {
 }
 
 const std::vector<std::string>* typePages(const Mymessage& store, int group) {
-    switch (group) {
-        case 0:
-            return &store.help_types_0;
-        case 1:
-            return &store.help_types_1;
-        case 2:
-            return &store.help_types_2;
-        case 3:
-            return &store.help_types_3;
-        case 4:
-            return &store.help_types_4;
-        case 5:
-            return &store.help_types_5;
-        case 6:
-            return &store.help_types_6;
-        case 7:
-            return &store.help_types_7;
-        default:
-            return nullptr;
-    }
+    const std::vector<std::string>* pages[] = {&store.help_types_0, &store.help_types_1, &store.help_types_2,
+                                               &store.help_types_3, &store.help_types_4, &store.help_types_5,
+                                               &store.help_types_6, &store.help_types_7};
+    return group >= 0 && group < static_cast<int>(std::size(pages)) ? pages[group] : nullptr;
 }
 
 /// Whether more pages follow page p of type group g; never for a group without pages.
@@ -179,24 +163,26 @@ void Localization_HELP::settingsPage() {
 
 // ---- Captions and texts, one entry each ----
 
+int HelpCaptionStep::writeEntry(const NumberSource& number, const std::vector<std::string> Mymessage::*list,
+                                ObjectRef target) {
+    const int index = toInt(number.get(engine(), target));
+    write(selHelpUP_L_text, entry(Mymsgobj->*list, index));
+    return index;
+}
+
 bool ActionChangeHelpUpLtext::RunInstant(ObjectRef target, ActionList&, int) {
-    if (!Mymsgobj || !selHelpUP_L_text) return true;
-    HelpUP_L_Check_int = toInt(HelpUP_L_check_int.get(engine(), target));
-    write(selHelpUP_L_text, entry(Mymsgobj->help_up_Ls, HelpUP_L_Check_int));
+    if (!bound()) return true;
+    HelpUP_L_Check_int = writeEntry(HelpUP_L_check_int, &Mymessage::help_up_Ls, target);
     return false;
 }
 
 bool ActionChangeHelpUpLtextSkill::RunInstant(ObjectRef target, ActionList&, int) {
-    if (!Mymsgobj || !selHelpUP_L_text) return true;
-    HelpUP_L_Skill_int = toInt(HelpUP_L_check_Skill_int.get(engine(), target));
-    write(selHelpUP_L_text, entry(Mymsgobj->help_skills, HelpUP_L_Skill_int));
+    if (bound()) HelpUP_L_Skill_int = writeEntry(HelpUP_L_check_Skill_int, &Mymessage::help_skills, target);
     return true;
 }
 
 bool ActionChangeHelpUpLtextType::RunInstant(ObjectRef target, ActionList&, int) {
-    if (!Mymsgobj || !selHelpUP_L_text) return true;
-    HelpUP_L_type_int = toInt(HelpUP_L_check_type_int.get(engine(), target));
-    write(selHelpUP_L_text, entry(Mymsgobj->help_pawos, HelpUP_L_type_int));
+    if (bound()) HelpUP_L_type_int = writeEntry(HelpUP_L_check_type_int, &Mymessage::help_pawos, target);
     return true;
 }
 
@@ -250,7 +236,7 @@ const std::string* typeName(const Mymessage& store, int group, TypeName which) {
 }  // namespace
 
 bool ActionChangeHelpUpLtextTypeNew::RunInstant(ObjectRef, ActionList&, int) {
-    if (!Mymsgobj || !selHelpUP_L_text) return true;
+    if (!bound()) return true;
     HelpVarCheck_int = toInt(readNumber(engine(), HelpVarCheck).value_or(0));
     HelpUP_L_type_int = toInt(readNumber(engine(), seltypev).value_or(0));
     const TypeName which = pageCaption(HelpUP_L_type_int, HelpVarCheck_int);
@@ -260,36 +246,27 @@ bool ActionChangeHelpUpLtextTypeNew::RunInstant(ObjectRef, ActionList&, int) {
 
 namespace {
 
+/// Key hints are numbered from 1.
 const std::string* keyHint(const Mymessage& store, int number) {
-    switch (number) {
-        case 1:
-            return &store.help_up_R;
-        case 2:
-            return &store.help_up_R2;
-        case 3:
-            return &store.help_up_R3;
-        case 4:
-            return &store.help_up_R4;
-        case 5:
-            return &store.help_up_R5;
-        case 6:
-            return &store.help_up_R6;
-        default:
-            return nullptr;
-    }
+    const std::string* hints[] = {&store.help_up_R,  &store.help_up_R2, &store.help_up_R3,
+                                  &store.help_up_R4, &store.help_up_R5, &store.help_up_R6};
+    return number >= 1 && number <= static_cast<int>(std::size(hints)) ? hints[number - 1] : nullptr;
 }
 
 }  // namespace
 
-bool ActionChangeHelpUPtext::RunInstant(ObjectRef target, ActionList&, int) {
-    if (!Mymsgobj || !selHelpUP_R_text) return true;
+void HelpKeyHintStep::showHint(ObjectRef target) {
     write(selHelpUP_R_text, keyHint(*Mymsgobj, HelpUP_R_text_int));
     HelpUP_R_icon_int.Write(engine(), number(HelpUP_R_text_int), target);
+}
+
+bool ActionChangeHelpUPtext::RunInstant(ObjectRef target, ActionList&, int) {
+    if (bound()) showHint(target);
     return true;
 }
 
 bool ActionChangeHelpUPtextTypes::RunInstant(ObjectRef target, ActionList&, int) {
-    if (!Mymsgobj || !selHelpUP_R_text) return true;
+    if (!bound()) return true;
     const int page = toInt(readNumber(engine(), HelpVarCheck).value_or(0));
     const int group = toInt(readNumber(engine(), seltypev).value_or(0));
     HelpUP_R_text_int = 4;
@@ -298,8 +275,7 @@ bool ActionChangeHelpUPtextTypes::RunInstant(ObjectRef target, ActionList&, int)
         HelpUP_R_text_int = 3;
         if (nextOBJ) nextOBJ->setActive(true);
     }
-    write(selHelpUP_R_text, keyHint(*Mymsgobj, HelpUP_R_text_int));
-    HelpUP_R_icon_int.Write(engine(), number(HelpUP_R_text_int), target);
+    showHint(target);
     return true;
 }
 
@@ -384,8 +360,7 @@ TypeName scrolledCaption(int group, float s, float lower, float upper) {
 
 bool ActionScrollbarValueChangeHelpUpLtext::RunInstant(ObjectRef target, ActionList&, int) {
     auto* bar = myScrollbar.get();
-    if (!selHelpUP_L_text || !Mymsgobj || !bar || !checkUIcardUPisON || !checkUIcardUPisON->activeInHierarchy())
-        return false;
+    if (!bound() || !bar || !checkUIcardUPisON || !checkUIcardUPisON->activeInHierarchy()) return false;
     HelpUP_L_type_int = toInt(HelpUP_L_check_type_int.get(engine(), target));
     const Thresholds limits = scrollThresholds(HelpUP_L_type_int);
     UPLtextcheckmyScrollbarvalue = limits.lower;

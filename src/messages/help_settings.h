@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/draw/sprite.h"
@@ -50,12 +51,22 @@ private:
     void settingsRow(std::size_t index, int entry);
 };
 
-/// The caption of a help page by number. It writes at the end of the frame's work: the list goes on a frame
-/// later, once the page it opens has been laid out.
-class ActionChangeHelpUpLtext : public ScriptAction {
+/// What the caption steps share: the text store and the caption of the help panel that they write.
+class HelpCaptionStep : public ScriptAction {
 public:
     Mymessage* Mymsgobj = nullptr;
     ComponentRef<ui::Text> selHelpUP_L_text;
+
+protected:
+    bool bound() const { return Mymsgobj && selHelpUP_L_text; }
+    /// Writes the entry of one of the store's lists that a number names, and returns that entry's index.
+    int writeEntry(const NumberSource& number, const std::vector<std::string> Mymessage::*list, ObjectRef target);
+};
+
+/// The caption of a help page by number. It writes at the end of the frame's work: the list goes on a frame
+/// later, once the page it opens has been laid out.
+class ActionChangeHelpUpLtext : public HelpCaptionStep {
+public:
     NumberSource HelpUP_L_check_int;
     int HelpUP_L_Check_int = 0;
 
@@ -63,10 +74,8 @@ public:
 };
 
 /// The caption as the name of the chosen skill.
-class ActionChangeHelpUpLtextSkill : public ScriptAction {
+class ActionChangeHelpUpLtextSkill : public HelpCaptionStep {
 public:
-    Mymessage* Mymsgobj = nullptr;
-    ComponentRef<ui::Text> selHelpUP_L_text;
     NumberSource HelpUP_L_check_Skill_int;
     int HelpUP_L_Skill_int = 0;
 
@@ -74,10 +83,8 @@ public:
 };
 
 /// The caption as the first name of a friend type.
-class ActionChangeHelpUpLtextType : public ScriptAction {
+class ActionChangeHelpUpLtextType : public HelpCaptionStep {
 public:
-    Mymessage* Mymsgobj = nullptr;
-    ComponentRef<ui::Text> selHelpUP_L_text;
     NumberSource HelpUP_L_check_type_int;
     int HelpUP_L_type_int = 0;
 
@@ -85,10 +92,8 @@ public:
 };
 
 /// The caption of a friend type's page: its first or second name, or the subtype that page is about.
-class ActionChangeHelpUpLtextTypeNew : public ScriptAction {
+class ActionChangeHelpUpLtextTypeNew : public HelpCaptionStep {
 public:
-    Mymessage* Mymsgobj = nullptr;
-    ComponentRef<ui::Text> selHelpUP_L_text;
     VariableRef HelpVarCheck;  // the type page
     VariableRef seltypev;      // the type group
     int HelpVarCheck_int = 0;
@@ -97,24 +102,30 @@ public:
     bool RunInstant(ObjectRef target, ActionList& actions, int index) override;
 };
 
-/// The key hint by number, 1 to 6; the number goes to the hint's icon variable either way.
-class ActionChangeHelpUPtext : public ScriptAction {
+/// What the key hint steps share: the text store, the key hint they write, the hint's number 1 to 6, and the
+/// hint's icon variable, which takes the number either way.
+class HelpKeyHintStep : public ScriptAction {
 public:
     Mymessage* Mymsgobj = nullptr;
     ComponentRef<ui::Text> selHelpUP_R_text;
     int HelpUP_R_text_int = 1;
     VariableRef HelpUP_R_icon_int;
 
+protected:
+    bool bound() const { return Mymsgobj && selHelpUP_R_text; }
+    /// Writes the hint of the current number and gives the icon variable that number.
+    void showHint(ObjectRef target);
+};
+
+/// The key hint by number.
+class ActionChangeHelpUPtext : public HelpKeyHintStep {
+public:
     bool RunInstant(ObjectRef target, ActionList& actions, int index) override;
 };
 
 /// The key hint of a friend type's pages: "next" and the next marker while pages follow, else "top".
-class ActionChangeHelpUPtextTypes : public ScriptAction {
+class ActionChangeHelpUPtextTypes : public HelpKeyHintStep {
 public:
-    Mymessage* Mymsgobj = nullptr;
-    ComponentRef<ui::Text> selHelpUP_R_text;
-    int HelpUP_R_text_int = 1;
-    VariableRef HelpUP_R_icon_int;
     VariableRef HelpVarCheck;  // the type page
     VariableRef seltypev;      // the type group
     ComponentRef<HelptextTypes> helptextTypes;
@@ -171,12 +182,10 @@ public:
 };
 
 /// The caption of a friend type's long text, following how far it is scrolled.
-class ActionScrollbarValueChangeHelpUpLtext : public ScriptAction {
+class ActionScrollbarValueChangeHelpUpLtext : public HelpCaptionStep {
 public:
     ComponentRef<ui::Scrollbar> myScrollbar;
     ObjectRef checkUIcardUPisON;
-    ComponentRef<ui::Text> selHelpUP_L_text;
-    Mymessage* Mymsgobj = nullptr;
     NumberSource HelpUP_L_check_type_int;
     int HelpUP_L_type_int = 0;
     float UPLtextcheckmyScrollbarvalue = 0;

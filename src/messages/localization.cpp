@@ -113,6 +113,9 @@ void Localization::switchDisplay(int language) {
 void Localization::writeChoiceWords(int language) {
     SEL_YES.Write(engine(), std::string(words[language].yes));
     SEL_NO.Write(engine(), std::string(words[language].no));
+    // The choice box shows the words of the language the game speaks.
+    if (auto* shown = msgsel_text.get()) shown->text = std::string(words[language].yes);
+    if (auto* shown = msgsel2_text.get()) shown->text = std::string(words[language].no);
     Mymsg->shopquit.Write(engine(), std::string(words[language].leave));
 }
 

@@ -12,7 +12,8 @@ namespace felumora {
 namespace {
 
 constexpr glm::vec3 firstRow{-7.15f, 38, 0};
-constexpr glm::vec3 firstAnswer{-5.9f, 2.3f, 0};
+// The yes/no cursor where the window puts it: beside the first answer.
+constexpr glm::vec3 firstAnswer{0, 0, 0};
 constexpr glm::vec3 purchaseChoice{23.14f, 1.4f, 0};
 constexpr float purchaseWindowWidth = 45.5f, purchaseChoiceHeight = 17;
 constexpr float tiltOfDiyPicture = 2.78f;  // degrees about z

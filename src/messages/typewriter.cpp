@@ -15,7 +15,8 @@ namespace {
 constexpr float waitJapanese = 0.0325f;  // seconds a character where every character blips
 constexpr float waitAlphabetic = 0.0155f;
 constexpr float waitFullStop = 0.07f;
-constexpr glm::vec3 firstAnswer{-5.9f, 2.3f, 0};
+// The yes/no cursor where the window puts it: beside the first answer.
+constexpr glm::vec3 firstAnswer{0, 0, 0};
 constexpr int retroPhone = 18;  // its talk-roster slot
 
 // Silent characters take no time and make no sound, so the line keeps its pace across blanks.

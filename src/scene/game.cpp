@@ -16,11 +16,13 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
+#include "scene/battle_board.h"
+#include "scene/battles.h"
 #include "scene/help_screens.h"
 #include "scene/hubs.h"
-#include "scene/meadow.h"
 #include "scene/scenes.h"
 #include "scene/studio.h"
+#include "scene/talk_targets.h"
 #include "scene/title.h"
 #include "scene/town.h"
 #include "scene/town_rosters.h"
@@ -64,6 +66,7 @@ void buildGame(Engine& engine) {
     controls.Psprite = player.get<SpriteRenderer>();
     const Hubs hubs = placeHubs(engine, controls, sprites, screen);
     buildStudio(engine, sprites, controls, *hubs.texts);
+    wireBattles(engine, *hubs.story, buildBattleBoard(engine, sprites, *hubs.texts));
     buildHelpScreens(engine, controls, sprites, screen);
     addFrontProbe(engine, player);
     for (const Place& place : town.places) addSignposts(engine, place, *hubs.town);

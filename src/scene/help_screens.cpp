@@ -20,6 +20,7 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
 #include "scene/menu_screen.h"
+#include "scene/widgets.h"
 #include "shell/display.h"
 #include "story/game_button_event.h"
 
@@ -27,8 +28,8 @@ namespace felumora::scene {
 
 namespace {
 
-constexpr Color ink{0.17f, 0.13f, 0.16f, 1};
-constexpr Color paper{0.99f, 0.96f, 0.88f, 1};
+using palette::ink;
+using palette::paper;
 constexpr Color dim{0.55f, 0.5f, 0.45f, 1};
 // Every row is a touch target of a full row's height.
 constexpr float rowHeight = 40, captionHeight = 24, margin = 8;
@@ -39,29 +40,6 @@ constexpr int topPage = 0, friendCardPage = 2, skillPage = 3, settingsPage = 5, 
 constexpr int cursorSound = 0, openSound = 1, backSound = 2;
 // The sliders' range in decibels: from silence to the mixer's full level.
 constexpr float quietest = -40, loudest = 0;
-
-Object& box(Engine& engine, ObjectRef parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
-    Object& object = engine.scene().create(name, parent);
-    auto& rect = object.add<ui::Rect>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return object;
-}
-
-ui::Text& label(Object& object, Color color = ink) {
-    auto& text = object.add<ui::Text>();
-    text.color = color;
-    text.raycastTarget = false;
-    return text;
-}
-
-ui::Image& fill(Object& object, Color color) {
-    auto& image = object.add<ui::Image>();
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
 
 float readNumber(Engine& engine, const char* name) {
     const auto value = engine.variables().read(name);
@@ -259,31 +237,27 @@ void buildRows(Engine& engine, HelpScreens& help, Object& panel, glm::vec2 size)
     for (int i = 0; i < rows; ++i) {
         const float bottom = size.y - margin - captionHeight - rowHeight * static_cast<float>(i + 1);
         Object& row = box(engine, panel.ref(), "helpRow" + std::to_string(i), {0, bottom}, {size.x, rowHeight});
-        row.add<ui::Image>().color = Color::clear();  // what a tap finds
-        row.add<ui::Button>().onClick.push_back([&help, i] {
+        fill(row, Color::clear(), true);  // what a tap finds
+        clickable(row, [&help, i] {
             if (help.chosen() == i) return help.confirm();
             help.pick(i);
         });
         fill(box(engine, row.ref(), "line", {10, 0}, {size.x - 20, 1}), dim);
-        auto& text = label(box(engine, row.ref(), "text", {30, 4}, {size.x - 40, rowHeight - 8}));
-        text.vertical = text::VerticalAlign::middle;
-        text.wrap = false;
+        lineLabel(box(engine, row.ref(), "text", {30, 4}, {size.x - 40, rowHeight - 8}), "", ink).wrap = false;
         help.rowObjects.push_back(row.ref());
     }
     Object& cursor = box(engine, help.rowObjects[0], "helpCursor", {10, 8}, {18, rowHeight - 16});
-    auto& arrow = label(cursor);
-    arrow.text = "▶";
-    arrow.vertical = text::VerticalAlign::middle;
+    lineLabel(cursor, "▶", ink);
     help.cursor = cursor.ref();
     const float bodyHeight = size.y - margin - captionHeight - 5 * rowHeight - 2 * margin;
     Object& body = box(engine, panel.ref(), "helpBody", {12, margin}, {size.x - 24, bodyHeight});
-    label(body);
+    label(body, "", ink);
     help.body = body.ref();
 }
 
 ui::Slider& slider(Engine& engine, ObjectRef parent, const std::string& name, glm::vec2 at, float width) {
     Object& object = box(engine, parent, name, at, {width, rowHeight});
-    object.add<ui::Image>().color = Color::clear();
+    fill(object, Color::clear(), true);
     fill(box(engine, object.ref(), "track", {0, rowHeight / 2 - 3}, {width, 6}), dim);
     Object& handle = box(engine, object.ref(), "handle", {0, 8}, {12, rowHeight - 16});
     handle.get<ui::Rect>()->pivot = {0.5f, 0};
@@ -308,9 +282,7 @@ void buildSliders(Engine& engine, HelpScreens& help, Object& panel, glm::vec2 si
     const char* glyphs[] = {"♪", "SE"};
     for (int i = 0; i < 2; ++i) {
         const float x = 14 + static_cast<float>(i) * (width + 44);
-        auto& icon = label(box(engine, row.ref(), std::string("icon_") + parameters[i], {x, 8}, {24, 24}));
-        icon.text = glyphs[i];
-        icon.vertical = text::VerticalAlign::middle;
+        lineLabel(box(engine, row.ref(), std::string("icon_") + parameters[i], {x, 8}, {24, 24}), glyphs[i], ink);
         auto& made = slider(engine, row.ref(), parameters[i], {x + 28, 0}, width);
         const std::string parameter = parameters[i];
         made.setValue(audio ? audio->mixer().parameter(parameter).value_or(loudest) : loudest);
@@ -323,12 +295,11 @@ void buildSliders(Engine& engine, HelpScreens& help, Object& panel, glm::vec2 si
 
 /// The page texts: caption, key hint, body and rows, filled from the text store by the help's own step.
 void bindTexts(Engine& engine, HelpScreens& help, Object& panel, glm::vec2 size) {
-    auto& caption =
-        label(box(engine, panel.ref(), "helpCaption", {12, size.y - margin - captionHeight}, {120, captionHeight}));
-    caption.vertical = text::VerticalAlign::middle;
-    auto& hint = label(
-        box(engine, panel.ref(), "helpHint", {130, size.y - margin - captionHeight}, {size.x - 142, captionHeight}));
-    hint.vertical = text::VerticalAlign::middle;
+    auto& caption = lineLabel(
+        box(engine, panel.ref(), "helpCaption", {12, size.y - margin - captionHeight}, {120, captionHeight}), "", ink);
+    auto& hint = lineLabel(
+        box(engine, panel.ref(), "helpHint", {130, size.y - margin - captionHeight}, {size.x - 142, captionHeight}), "",
+        ink);
     hint.horizontal = text::HorizontalAlign::right;
     hint.wrap = false;
     help.pages = &panel.add<ActionList>();
@@ -373,15 +344,13 @@ IconGrid buildGrid(Engine& engine, HelpScreens& help, Object& panel, glm::vec2 s
         const float rowWidth = (upper ? 4 : 5) * icon + (upper ? 3 : 4) * gap;
         const glm::vec2 at((size.x - rowWidth) / 2 + column * (icon + gap), upper ? lower + icon + gap : lower);
         Object& made = box(engine, root.ref(), name + "Icon" + std::to_string(i), at, {icon, icon});
-        made.add<ui::Image>().color = colors[i];
+        fill(made, colors[i], true);
         IconGrid* self = name == "helpSkills" ? &help.skills : &help.types;
-        made.add<ui::Button>().onClick.push_back([&help, self, i] { help.land(*self, i); });
+        clickable(made, [&help, self, i] { help.land(*self, i); });
         grid.icons.push_back(made.ref());
     }
     Object& cursor = box(engine, grid.icons[0], name + "Cursor", {icon / 2 - 8, -gap - 2}, {16, gap});
-    auto& arrow = label(cursor);
-    arrow.text = "▲";
-    arrow.horizontal = text::HorizontalAlign::centre;
+    label(cursor, "▲", ink).horizontal = text::HorizontalAlign::centre;
     grid.cursor = cursor.ref();
     grid.land = &root.add<ActionList>();
     grid.land->add<MoveCursorOnto>(grid.cursor);
@@ -412,11 +381,11 @@ void buildSkills(Engine& engine, PlayerMovement& player, HelpScreens& help, Obje
                  const SpriteLibrary& sprites) {
     help.skills = buildGrid(engine, help, panel, size, "helpSkills", skillColors);
     Object& card = box(engine, help.skills.root, "helpSkillCard", {40, 60}, {size.x - 80, 80});
-    auto& picture = card.add<ui::Image>();
+    // Its sprite is the chosen skill's card, which the list below puts in.
+    auto& picture = fill(card, Color::white());
     picture.mode = ui::Image::Mode::sliced;
-    picture.raycastTarget = false;
     Object& name = box(engine, card.ref(), "helpSkillName", {8, 8}, {size.x - 96, 64});
-    auto& nameText = label(name);
+    auto& nameText = label(name, "", ink);
     nameText.horizontal = text::HorizontalAlign::centre;
     nameText.vertical = text::VerticalAlign::middle;
 
@@ -520,11 +489,7 @@ void buildHelpScreens(Engine& engine, PlayerMovement& player, const SpriteLibrar
 
     const glm::vec2 corner(screen.x * 360, screen.y * 780 - reach), size(screen.z * 360, screen.w * 780 + reach);
     Object& panel = box(engine, canvas.ref(), "helpOBJ", corner, size);
-    auto& back = panel.add<ui::Image>();
-    back.sprite = sprites.find("ui/panel");
-    back.mode = ui::Image::Mode::sliced;
-    back.color = paper;
-    back.raycastTarget = false;
+    scene::panel(panel, sprites, paper);
     help.panel = panel.ref();
     buildRows(engine, help, panel, size);
     buildSliders(engine, help, panel, size);

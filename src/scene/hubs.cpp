@@ -9,9 +9,8 @@
 #include "platform/draw/sprite.h"
 #include "platform/engine/engine.h"
 #include "platform/script/action.h"
-#include "platform/ui/graphics.h"
-#include "platform/ui/layout.h"
 #include "scene/menu_screen.h"
+#include "scene/widgets.h"
 #include "story/game_button_event.h"
 #include "story/music.h"
 
@@ -19,33 +18,8 @@ namespace felumora::scene {
 
 namespace {
 
-constexpr Color ink{0.17f, 0.13f, 0.16f, 1};
-constexpr Color paper{0.99f, 0.96f, 0.88f, 1};
-
-Object& box(Engine& engine, ObjectRef parent, const char* name, glm::vec2 min, glm::vec2 size) {
-    Object& object = engine.scene().create(name, parent);
-    auto& rect = object.add<ui::Rect>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = min;
-    rect.sizeDelta = size;
-    return object;
-}
-
-ui::Image& panel(Object& object, const SpriteLibrary& sprites) {
-    auto& image = object.add<ui::Image>();
-    image.sprite = sprites.find("ui/panel");
-    image.mode = ui::Image::Mode::sliced;
-    image.raycastTarget = false;
-    return image;
-}
-
-ui::Text& label(Object& object, const char* text) {
-    auto& shown = object.add<ui::Text>();
-    shown.text = text;
-    shown.color = ink;
-    shown.raycastTarget = false;
-    return shown;
-}
+using palette::ink;
+using palette::paper;
 
 /// The message window at the foot of the console's screen, and its choice box above its right end.
 void buildWindow(Engine& engine, PlayerMovement& player, const SpriteLibrary& sprites, glm::vec4 screen) {
@@ -56,20 +30,20 @@ void buildWindow(Engine& engine, PlayerMovement& player, const SpriteLibrary& sp
 
     Object& window = box(engine, canvas.ref(), "msgOBJ", corner, {width, 84});
     Object& background = box(engine, window.ref(), "msgBG", {0, 0}, {width, 84});
-    panel(background, sprites).color = paper;
+    panel(background, sprites, paper);
     Object& text = box(engine, window.ref(), "msgText", {14, 12}, {width - 28, 62});
-    auto& lines = label(text, "");
+    auto& lines = label(text, "", ink);
     Object& marker = box(engine, window.ref(), "msgNext", {width - 26, 8}, {16, 16});
-    label(marker, "▼");
+    label(marker, "▼", ink);
 
     Object& choice = box(engine, canvas.ref(), "msgSel", corner + glm::vec2(width - 96, 88), {96, 64});
-    panel(choice, sprites).color = paper;
+    panel(choice, sprites, paper);
     Object& yes = box(engine, choice.ref(), "msgSelYes", {30, 34}, {60, 20});
-    auto& yesWord = label(yes, "YES");
+    label(yes, "YES", ink);
     Object& no = box(engine, choice.ref(), "msgSelNo", {30, 12}, {60, 20});
-    auto& noWord = label(no, "NO");
+    label(no, "NO", ink);
     Object& cursor = box(engine, choice.ref(), "msgSelCursor", {12, 34}, {16, 20});
-    label(cursor, "▶");
+    label(cursor, "▶", ink);
 
     player.msgOBJ = window.ref();
     player.msgBG = background.ref();
@@ -80,8 +54,7 @@ void buildWindow(Engine& engine, PlayerMovement& player, const SpriteLibrary& sp
     window.setActive(false);
     choice.setActive(false);
     cursor.setActive(false);
-    (void)yesWord;
-    (void)noWord;
+    player.takeWindowTaps();
 }
 
 }  // namespace

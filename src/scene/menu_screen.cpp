@@ -13,15 +13,16 @@
 #include "platform/script/steps.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
+#include "scene/widgets.h"
 #include "story/game_button_event.h"
 
 namespace felumora::scene {
 
 namespace {
 
-constexpr Color ink{0.17f, 0.13f, 0.16f, 1};
+using palette::ink;
+using palette::paper;
 constexpr Color faint{0.38f, 0.35f, 0.29f, 1};
-constexpr Color paper{0.99f, 0.96f, 0.88f, 1};
 constexpr Color card{0.86f, 0.91f, 0.97f, 1};
 constexpr Color chosen{0.98f, 0.84f, 0.55f, 1};
 constexpr Color unlit{0.25f, 0.25f, 0.3f, 0.35f};
@@ -40,31 +41,6 @@ bool shown(const ObjectRef& object) {
 
 void setShown(const ObjectRef& object, bool on) {
     if (object && object->activeSelf() != on) object->setActive(on);
-}
-
-Object& box(Engine& engine, ObjectRef parent, const std::string& name, glm::vec2 min, glm::vec2 size) {
-    Object& object = engine.scene().create(name, parent);
-    auto& rect = object.add<ui::Rect>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = min;
-    rect.sizeDelta = size;
-    return object;
-}
-
-ui::Image& picture(Object& object, SpriteRef sprite, Color color = Color::white()) {
-    auto& image = object.add<ui::Image>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
-
-ui::Text& words(Object& object, Color color = ink) {
-    auto& text = object.add<ui::Text>();
-    text.color = color;
-    text.raycastTarget = false;
-    text.vertical = text::VerticalAlign::middle;
-    return text;
 }
 
 ActionList& list(Object& holder, std::function<void()> body) {
@@ -224,10 +200,10 @@ struct Card {
 /// The ID card: the portrait at the left, the name and the badges at the right, fragments and progress below.
 void buildCard(Engine& engine, MenuScreen& menu, PlayerMovement& player, const SpriteLibrary& sprites, Card at) {
     Object& caption = box(engine, at.root.ref(), "menuCardCaption", {12, at.size.y - 26}, {at.size.x - 24, 16});
-    menu.cardCaption = &words(caption, faint);
+    menu.cardCaption = &lineLabel(caption, "", faint);
 
     Object& frame = box(engine, at.root.ref(), "menuPortraitFrame", {10, 10}, {64, at.size.y - 36});
-    picture(frame, sprites.find("ui/panel"), paper).mode = ui::Image::Mode::sliced;
+    panel(frame, sprites, paper);
     Object& portrait = box(engine, frame.ref(), "plyIMG", {8, 6}, {48, 72});
     player.plyIMG = &picture(portrait, sprites.find("player/boy/stand_2"));
     // One portrait per look code; the looks that have no picture of their own yet show the boy.
@@ -239,10 +215,10 @@ void buildCard(Engine& engine, MenuScreen& menu, PlayerMovement& player, const S
 
     const float left = 84, width = at.size.x - left - 10;
     Object& name = box(engine, at.root.ref(), "menuName", {left, at.size.y - 44}, {width, 18});
-    menu.nameText = &words(name);
+    menu.nameText = &lineLabel(name, "", ink);
 
     Object& badgeCaption = box(engine, at.root.ref(), "menuBadgeCaption", {left, at.size.y - 62}, {width, 16});
-    menu.badgeCaption = &words(badgeCaption, faint);
+    menu.badgeCaption = &lineLabel(badgeCaption, "", faint);
     const float step = std::min(26.0f, width / MenuScreen::badgeCount);
     for (int i = 0; i < MenuScreen::badgeCount; ++i) {
         Object& badge =
@@ -252,22 +228,22 @@ void buildCard(Engine& engine, MenuScreen& menu, PlayerMovement& player, const S
 
     Object& fragments = box(engine, at.root.ref(), "menuFragments", {left, 22}, {width, 24});
     Object& fragmentCaption = box(engine, fragments.ref(), "menuFragmentCaption", {0, 0}, {width - 80, 24});
-    menu.fragmentCaption = &words(fragmentCaption, faint);
+    menu.fragmentCaption = &lineLabel(fragmentCaption, "", faint);
     Object& gem = box(engine, fragments.ref(), "skillD_obj", {width - 78, 2}, {20, 20});
     player.skillD_IMG = &picture(gem, sprites.find("ui/menu/gem_0"));
     for (int i = 0; i <= fragmentPieces; ++i)
         player.skillDkakeraIMG.push_back(sprites.find(fmt::format("ui/menu/gem_{}", i)));
     Object& count = box(engine, fragments.ref(), "menuFragmentCount", {width - 50, 1}, {34, 24});
-    menu.fragmentText = &words(count);
+    menu.fragmentText = &lineLabel(count, "", ink);
     Object& whole = box(engine, fragments.ref(), "skillD_obj2", {width - 16, 4}, {16, 18});
-    words(whole, badgeColors[1]).text = "★";
+    lineLabel(whole, "★", badgeColors[1]);
     player.skillD_obj = gem.ref();
     player.skillD_obj2 = whole.ref();
 
     Object& track = box(engine, at.root.ref(), "menuProgressTrack", {left, 12}, {width, 8});
-    picture(track, {}, unlit);
+    fill(track, unlit);
     Object& gauge = box(engine, track.ref(), "menuProgress", {0, 0}, {width, 8});
-    menu.progressGauge = &picture(gauge, {}, badgeColors[3]);
+    menu.progressGauge = &fill(gauge, badgeColors[3]);
     menu.progressWidth = width;
 }
 
@@ -277,15 +253,13 @@ void buildRows(Engine& engine, MenuScreen& menu, Object& root, glm::vec2 size) {
     for (int i = 0; i < MenuScreen::rowCount; ++i) {
         Object& row = box(engine, rows.ref(), fmt::format("menuRow_{}", rowNames[i] + 5),
                           {14, -rowHeight * static_cast<float>(i + 1)}, {size.x - 28, rowHeight - 4});
-        auto& back = picture(row, {}, paper);
-        back.raycastTarget = true;
-        menu.rowBacks.push_back(&back);
-        row.add<ui::Button>().onClick.push_back([&menu, i] { menu.tapRow(i); });
+        menu.rowBacks.push_back(&fill(row, paper, true));
+        clickable(row, [&menu, i] { menu.tapRow(i); });
         Object& label = box(engine, row.ref(), "label", {28, 0}, {size.x - 64, rowHeight - 4});
-        menu.rowLabels.push_back(&words(label));
+        menu.rowLabels.push_back(&lineLabel(label, "", ink));
     }
     Object& cursor = box(engine, rows.ref(), "menuCursor", {20, -rowHeight}, {16, rowHeight - 4});
-    words(cursor).text = "▶";
+    lineLabel(cursor, "▶", ink);
     menu.cursor = cursor.ref();
 }
 
@@ -299,15 +273,14 @@ void buildMenuScreen(Engine& engine, PlayerMovement& player, Mymessage& texts, c
     canvas.add<ui::Raycaster>();  // the rows take taps
     const glm::vec2 corner(screen.x * 360, screen.y * 780), size(screen.z * 360, screen.w * 780);
     Object& root = box(engine, canvas.ref(), "MenuOBJ", corner, size);
-    auto& back = picture(root, {}, {0.11f, 0.09f, 0.13f, 0.92f});
-    back.raycastTarget = true;  // the field under the open menu takes no taps
+    fill(root, {0.11f, 0.09f, 0.13f, 0.92f}, true);  // the field under the open menu takes no taps
     auto& menu = root.add<MenuScreen>();
     menu.player = &player;
     menu.texts = &texts;
 
     const glm::vec2 cardSize(size.x - 16, 132);
     Object& cardRoot = box(engine, root.ref(), "menuCard", {8, size.y - cardSize.y - 8}, cardSize);
-    picture(cardRoot, sprites.find("ui/panel"), card).mode = ui::Image::Mode::sliced;
+    panel(cardRoot, sprites, card);
     buildCard(engine, menu, player, sprites, {cardRoot, cardSize});
     buildRows(engine, menu, root, {size.x, size.y - cardSize.y - 12});
 
@@ -328,9 +301,9 @@ void buildMenuScreen(Engine& engine, PlayerMovement& player, Mymessage& texts, c
     player.MenuSel_D = &list(lists, [&menu] { menu.move(1); });
     // Yes to the save question: save, then tell the player how it went.
     auto& saving = lists.add<ActionList>();
-    saving.add<ActionSave>().saved = VariableRef::global("GameSaved");
+    saving.add<ActionSave>().saved = VariableRef::global("Saved");
     saving.add<ActionCall>([&menu, &engine] {
-        const auto stored = engine.variables().read("GameSaved");
+        const auto stored = engine.variables().read("Saved");
         menu.saveFinished(stored && asBool(*stored));
     });
     player.selYES_menu = &saving;

@@ -15,6 +15,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
 #include "scene/title.h"
+#include "scene/widgets.h"
 #include "story/game_button_event.h"
 #include "story/opening.h"
 
@@ -22,59 +23,12 @@ namespace felumora::scene {
 
 namespace {
 
-constexpr Color ink{0.17f, 0.13f, 0.16f, 1};
-constexpr Color paper{0.99f, 0.96f, 0.88f, 1};
+using palette::ink;
+using palette::paper;
 constexpr std::string_view markedPrefix = "▸", markedFiller = "￭￭";
 
 // Each language names itself, so that anyone can find their own.
 constexpr std::array<const char*, 5> languageNames{"日本語", "English", "繁體中文", "简体中文", "Português"};
-
-Object& widget(Engine& engine, ObjectRef parent, const char* name, glm::vec2 min, glm::vec2 size) {
-    Object& object = engine.scene().create(name, parent);
-    auto& rect = object.add<ui::Rect>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = min;
-    rect.sizeDelta = size;
-    return object;
-}
-
-ui::Image& panel(Object& object, const SpriteLibrary& sprites, Color color, bool catchesTaps) {
-    auto& image = object.add<ui::Image>();
-    image.sprite = sprites.find("ui/panel");
-    image.mode = ui::Image::Mode::sliced;
-    image.color = color;
-    image.raycastTarget = catchesTaps;
-    return image;
-}
-
-ui::Text& words(Engine& engine, ObjectRef parent, const char* name, glm::vec2 min, glm::vec2 size, bool centred) {
-    Object& object = widget(engine, parent, name, min, size);
-    auto& text = object.add<ui::Text>();
-    text.color = ink;
-    text.raycastTarget = false;
-    if (centred) {
-        text.horizontal = text::HorizontalAlign::centre;
-        text.vertical = text::VerticalAlign::middle;
-    }
-    return text;
-}
-
-ui::Image& picture(Engine& engine, ObjectRef parent, const char* name, SpriteRef sprite, glm::vec2 foot, float scale) {
-    const glm::vec2 size = sprite ? sprite->size * scale : glm::vec2(0);
-    Object& object = widget(engine, parent, name, foot - glm::vec2(size.x / 2, 0), size);
-    auto& image = object.add<ui::Image>();
-    image.sprite = sprite;
-    image.raycastTarget = false;
-    return image;
-}
-
-Object& button(Engine& engine, ObjectRef parent, const char* name, glm::vec2 min, glm::vec2 size,
-               const SpriteLibrary& sprites, std::function<void()> onClick) {
-    Object& object = widget(engine, parent, name, min, size);
-    panel(object, sprites, paper, true);
-    object.add<ui::Button>().onClick.push_back(std::move(onClick));
-    return object;
-}
 
 /// The click of a choice: the chosen widget dips and springs back.
 class ActionClickDip : public ScriptAction {
@@ -144,47 +98,49 @@ struct Widgets {
 };
 
 Widgets buildLanguageList(Engine& engine, MYopening& opening, Object& screen, const SpriteLibrary& sprites) {
-    Object& list = widget(engine, screen.ref(), "OpeningLanguages", {40, 270}, {280, 440});
-    panel(list, sprites, {0.93f, 0.9f, 0.98f, 1}, false);
-    auto& header = words(engine, list.ref(), "OpeningLanguageHeader", {16, 376}, {248, 44}, true);
-    header.text = "言語 · Language · Idioma";
+    Object& list = box(engine, screen.ref(), "OpeningLanguages", {40, 270}, {280, 440});
+    panel(list, sprites, {0.93f, 0.9f, 0.98f, 1});
+    label(box(engine, list.ref(), "OpeningLanguageHeader", {16, 376}, {248, 44}), "言語 · Language · Idioma", ink,
+          true);
     for (int i = 0; i < static_cast<int>(languageNames.size()); ++i) {
         const std::string name = "language" + std::to_string(i);
-        Object& entry = button(engine, list.ref(), name.c_str(), {24, 300.0f - 70 * i}, {232, 56}, sprites, {});
-        auto& label = words(engine, entry.ref(), (name + "_text").c_str(), {8, 0}, {216, 56}, true);
-        label.text = languageNames[i];
-        label.font = i == 0 ? ui::TextFont::japanese : ui::TextFont::unifont;
-        entry.get<ui::Button>()->onClick.back() = [&opening, &label] { opening.sel_Language(&label); };
-        opening.seltext_Language.push_back(&label);
+        Object& entry = box(engine, list.ref(), name, {24, 300.0f - 70 * i}, {232, 56});
+        panel(entry, sprites, paper, true);
+        auto& shownName =
+            label(box(engine, entry.ref(), name + "_text", {8, 0}, {216, 56}), languageNames[i], ink, true);
+        shownName.font = i == 0 ? ui::TextFont::japanese : ui::TextFont::unifont;
+        clickable(entry, [&opening, &shownName] { opening.sel_Language(&shownName); });
+        opening.seltext_Language.push_back(&shownName);
         opening.seltext_Language_obj.push_back(entry.ref());
     }
     return {&list, nullptr};
 }
 
 void buildPictures(Engine& engine, MYopening& opening, Object& screen, const SpriteLibrary& sprites) {
-    Object& professor = widget(engine, screen.ref(), "OpeningProfessor", {60, 380}, {240, 240});
-    panel(professor, sprites, paper, false);
-    auto& portrait = picture(engine, professor.ref(), "OpeningPortrait", sprites.find("title/professor"), {120, 24}, 6);
+    Object& professor = box(engine, screen.ref(), "OpeningProfessor", {60, 380}, {240, 240});
+    panel(professor, sprites, paper);
+    auto& portrait =
+        standingPicture(engine, professor.ref(), "OpeningPortrait", sprites.find("title/professor"), {120, 24}, 6);
     opening.opening_hakase = professor.ref();
     opening.opening_hakase_img = &portrait;
     opening.hakase_Sprite = {sprites.find("title/professor_point"), sprites.find("title/professor_card"),
                              sprites.find("title/professor_laugh")};
 
     // The question shows both heroes, each on the colour of the console that the answer names.
-    Object& question = widget(engine, screen.ref(), "OpeningQuestion", {24, 380}, {312, 240});
-    Object& orange = widget(engine, question.ref(), "OpeningOrange", {0, 0}, {148, 240});
-    panel(orange, sprites, {1.0f, 0.72f, 0.45f, 1}, false);
-    picture(engine, orange.ref(), "OpeningOrangeBoy", sprites.find("player/boy/stand_2"), {74, 24}, 8);
-    Object& blue = widget(engine, question.ref(), "OpeningBlue", {164, 0}, {148, 240});
-    panel(blue, sprites, {0.55f, 0.74f, 0.98f, 1}, false);
-    picture(engine, blue.ref(), "OpeningBlueGirl", sprites.find("player/girl/stand_2"), {74, 24}, 8);
+    Object& question = box(engine, screen.ref(), "OpeningQuestion", {24, 380}, {312, 240});
+    Object& orange = box(engine, question.ref(), "OpeningOrange", {0, 0}, {148, 240});
+    panel(orange, sprites, {1.0f, 0.72f, 0.45f, 1});
+    standingPicture(engine, orange.ref(), "OpeningOrangeBoy", sprites.find("player/boy/stand_2"), {74, 24}, 8);
+    Object& blue = box(engine, question.ref(), "OpeningBlue", {164, 0}, {148, 240});
+    panel(blue, sprites, {0.55f, 0.74f, 0.98f, 1});
+    standingPicture(engine, blue.ref(), "OpeningBlueGirl", sprites.find("player/girl/stand_2"), {74, 24}, 8);
     opening.selobj_GB = question.ref();
 
     // The chosen hero stands alone on the colour of its console while the answer is confirmed.
     const auto hero = [&](const char* name, const char* sprite, Color colour) {
-        Object& card = widget(engine, screen.ref(), name, {60, 380}, {240, 240});
-        panel(card, sprites, colour, false);
-        picture(engine, card.ref(), (std::string(name) + "_picture").c_str(), sprites.find(sprite), {120, 24}, 8);
+        Object& card = box(engine, screen.ref(), name, {60, 380}, {240, 240});
+        panel(card, sprites, colour);
+        standingPicture(engine, card.ref(), std::string(name) + "_picture", sprites.find(sprite), {120, 24}, 8);
         return card.ref();
     };
     opening.selobj_boyimg = hero("OpeningBoy", "player/boy/stand_2", {1.0f, 0.72f, 0.45f, 1});
@@ -192,29 +148,28 @@ void buildPictures(Engine& engine, MYopening& opening, Object& screen, const Spr
 }
 
 Object& buildTextBox(Engine& engine, MYopening& opening, Object& screen, const SpriteLibrary& sprites) {
-    Object& box = button(engine, screen.ref(), "OpeningTextBox", {10, 176}, {340, 160}, sprites,
-                         [&opening] { opening.msg_touch(); });
-    auto& text = words(engine, box.ref(), "opening_text", {18, 14}, {304, 132}, false);
-    opening.opening_text = &text;
-    return box;
+    Object& textBox = button(engine, screen.ref(), "OpeningTextBox", {10, 176}, {340, 160}, sprites, paper,
+                             [&opening] { opening.msg_touch(); });
+    opening.opening_text = &label(box(engine, textBox.ref(), "opening_text", {18, 14}, {304, 132}), "", ink);
+    return textBox;
 }
 
 void buildNameAndChoices(Engine& engine, MYopening& opening, Object& screen, Object& lists,
                          const SpriteLibrary& sprites) {
-    Object& name = widget(engine, screen.ref(), "OpeningName", {60, 108}, {240, 52});
-    panel(name, sprites, {1, 1, 1, 1}, false);
-    Object& fieldObject = widget(engine, name.ref(), "OpeningNameField", {14, 8}, {212, 36});
+    Object& name = box(engine, screen.ref(), "OpeningName", {60, 108}, {240, 52});
+    panel(name, sprites, Color::white());
+    Object& fieldObject = box(engine, name.ref(), "OpeningNameField", {14, 8}, {212, 36});
     auto& field = fieldObject.add<ui::InputField>();
     field.color = ink;
     opening.myinputFieldOBJ = name.ref();
     opening.myinputField = &field;
 
-    Object& yes =
-        button(engine, screen.ref(), "OpeningYes", {30, 36}, {140, 56}, sprites, [&opening] { opening.sel_1_check(); });
-    Object& no =
-        button(engine, screen.ref(), "OpeningNo", {190, 36}, {140, 56}, sprites, [&opening] { opening.sel_2_check(); });
-    opening.seltext_yes = &words(engine, yes.ref(), "OpeningYes_text", {6, 0}, {128, 56}, true);
-    opening.seltext_no = &words(engine, no.ref(), "OpeningNo_text", {6, 0}, {128, 56}, true);
+    Object& yes = button(engine, screen.ref(), "OpeningYes", {30, 36}, {140, 56}, sprites, paper,
+                         [&opening] { opening.sel_1_check(); });
+    Object& no = button(engine, screen.ref(), "OpeningNo", {190, 36}, {140, 56}, sprites, paper,
+                        [&opening] { opening.sel_2_check(); });
+    opening.seltext_yes = &label(box(engine, yes.ref(), "OpeningYes_text", {6, 0}, {128, 56}), "", ink, true);
+    opening.seltext_no = &label(box(engine, no.ref(), "OpeningNo_text", {6, 0}, {128, 56}), "", ink, true);
     opening.selobj_yes = yes.ref();
     opening.selobj_no = no.ref();
 
@@ -307,10 +262,9 @@ ActionList& buildOpening(Engine& engine, const Hubs& hubs, const SpriteLibrary& 
     Object& canvas = engine.scene().create("OpeningCanvas");
     canvas.add<ui::Canvas>().sortOrder = 6;
     canvas.add<ui::Raycaster>();
-    Object& screen = widget(engine, canvas.ref(), "Opening", {0, 0}, {360, 780});
-    auto& backdrop = screen.add<ui::Image>();
-    backdrop.sprite = sprites.find("title/backdrop");
-    backdrop.color = {0.55f, 0.52f, 0.62f, 1};  // the title's evening, dimmed behind the talk
+    Object& screen = box(engine, canvas.ref(), "Opening", {0, 0}, {360, 780});
+    // The title's evening, dimmed behind the talk; it keeps taps from the field.
+    picture(screen, sprites.find("title/backdrop"), {0.55f, 0.52f, 0.62f, 1}, true);
 
     Object& lists = engine.scene().create("OpeningLists");
     auto& opening = lists.add<MYopening>();

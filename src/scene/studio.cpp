@@ -25,14 +25,11 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
 #include "scene/studio_parts.h"
+#include "scene/widgets.h"
 
 namespace felumora::scene {
 
 namespace {
-
-constexpr Color rgb(unsigned hex) {
-    return {((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, 1};
-}
 
 // The studio's desk: warm wood under paper panels, in the game's palette.
 constexpr Color desk = rgb(0x6E4029), deskDark = rgb(0x4A2A22), ink = rgb(0x1B1620), paper = rgb(0xFFFBF0);
@@ -57,64 +54,24 @@ struct Builder {
     StudioScreen& screen;
     ObjectRef root;
 
-    Object& box(ObjectRef parent, const std::string& name, glm::vec2 min, glm::vec2 size) const {
-        Object& object = engine.scene().create(name, parent);
-        auto& rect = object.add<ui::Rect>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-        rect.anchoredPosition = min;
-        rect.sizeDelta = size;
-        return object;
-    }
-    ui::Image& fill(Object& object, Color colour, bool catches = false) const {
-        auto& image = object.add<ui::Image>();
-        image.color = colour;
-        image.raycastTarget = catches;
-        return image;
-    }
-    ui::Image& frame(Object& object, Color colour) const {
-        auto& image = fill(object, colour);
-        image.sprite = sprites.find("ui/panel");
-        image.mode = ui::Image::Mode::sliced;
-        return image;
-    }
-    /// A text that fills its object, in the middle, in ink.
-    ui::Text& text(Object& object, std::string shown, int scale = 1) const {
-        auto& label = object.add<ui::Text>();
-        label.text = std::move(shown);
-        label.scale = scale;
-        label.color = ink;
-        label.horizontal = text::HorizontalAlign::centre;
-        label.vertical = text::VerticalAlign::middle;
-        label.wrap = false;
-        label.raycastTarget = false;
-        return label;
-    }
     /// A text whose words come from the text store, written again whenever the studio opens.
     ui::Text& caption(Object& object, std::function<std::string(const Mymessage&)> make) const {
-        auto& label = text(object, "");
+        auto& label = scene::label(object, "", ink, true);
         screen.captions.emplace_back(&label, std::move(make));
         return label;
     }
     ui::Text& caption(Object& object, std::string name) const {
         return caption(object, [name](const Mymessage& store) { return store.label(name); });
     }
-    Object& button(ObjectRef parent, const std::string& name, glm::vec2 min, glm::vec2 size, Color face,
-                   std::function<void()> onClick) const {
-        Object& object = box(parent, name, min, size);
-        frame(object, face).raycastTarget = true;
-        object.add<ui::Button>().onClick.push_back(std::move(onClick));
-        return object;
-    }
+    /// A sprite of that size in the middle of a button.
     ui::Image& icon(Object& button, const char* sprite, glm::vec2 size) const {
         const glm::vec2 area = button.get<ui::Rect>()->sizeDelta;
-        Object& object = box(button.ref(), "icon", (area - size) / 2.0f, size);
-        auto& image = fill(object, Color::white());
-        image.sprite = sprites.find(sprite);
-        return image;
+        return picture(box(engine, button.ref(), "icon", (area - size) / 2.0f, size), sprites.find(sprite));
     }
+    /// A symbol over the whole of a button, at twice the font's size.
     Object& glyph(Object& button, const char* shown) const {
-        Object& object = box(button.ref(), "glyph", {0, 0}, button.get<ui::Rect>()->sizeDelta);
-        text(object, shown, 2);
+        Object& object = box(engine, button.ref(), "glyph", {0, 0}, button.get<ui::Rect>()->sizeDelta);
+        label(object, shown, ink, true, 2);
         return object;
     }
 };
@@ -177,18 +134,18 @@ diy::DIY_CardPainter& buildPainter(const Builder& b, const Desk& desk, PlayerMov
 
 /// The title bar: the way back, the studio's name and the live thumbnail of the picture at its size on a card.
 void buildTitle(const Builder& b, diy::DIY_CardPainter& painter, const Desk& desk) {
-    Object& bar = b.box(b.root, "StudioTitleBar", {0, 724}, {360, 56});
-    b.fill(bar, deskDark);
-    Object& back =
-        b.button(bar.ref(), "StudioBack", {8, 8}, {96, 40}, buttonFace, [&screen = b.screen] { screen.close(); });
-    b.caption(b.box(back.ref(), "label", {0, 0}, {96, 40}),
+    Object& bar = box(b.engine, b.root, "StudioTitleBar", {0, 724}, {360, 56});
+    fill(bar, deskDark);
+    Object& back = button(b.engine, bar.ref(), "StudioBack", {8, 8}, {96, 40}, b.sprites, buttonFace,
+                          [&screen = b.screen] { screen.close(); });
+    b.caption(box(b.engine, back.ref(), "label", {0, 0}, {96, 40}),
               [](const Mymessage& store) { return "◀ " + store.label("studio_back"); });
-    auto& title = b.caption(b.box(bar.ref(), "StudioTitle", {108, 8}, {192, 40}), "studio_title");
+    auto& title = b.caption(box(b.engine, bar.ref(), "StudioTitle", {108, 8}, {192, 40}), "studio_title");
     title.color = rgb(0xFABD21);
 
-    Object& card = b.box(bar.ref(), "StudioThumbnailCard", {308, 4}, {44, 48});
-    b.frame(card, paper);
-    Object& thumb = b.box(card.ref(), "StudioThumbnail", {6, 8}, {32, 32});
+    Object& card = box(b.engine, bar.ref(), "StudioThumbnailCard", {308, 4}, {44, 48});
+    panel(card, b.sprites, paper);
+    Object& thumb = box(b.engine, card.ref(), "StudioThumbnail", {6, 8}, {32, 32});
     thumb.add<ui::RawImage>().raycastTarget = false;
     thumb.add<RendererTexture>().source = desk.thumbnail->ref();
     auto& keeper = thumb.add<diy::DIY_smallimg>();
@@ -198,9 +155,9 @@ void buildTitle(const Builder& b, diy::DIY_CardPainter& painter, const Desk& des
 
 /// The picture, sixteen canvas pixels a side of it, in a frame; a press or a drag on it paints.
 void buildCanvas(const Builder& b, diy::DIY_CardPainter& painter, const Desk& desk) {
-    Object& board = b.box(b.root, "StudioBoard", canvasMin - glm::vec2(12), canvasSize + glm::vec2(24));
-    b.frame(board, paper);
-    Object& canvas = b.box(b.root, "StudioCanvas", canvasMin, canvasSize);
+    Object& board = box(b.engine, b.root, "StudioBoard", canvasMin - glm::vec2(12), canvasSize + glm::vec2(24));
+    panel(board, b.sprites, paper);
+    Object& canvas = box(b.engine, b.root, "StudioCanvas", canvasMin, canvasSize);
     canvas.add<ui::RawImage>();
     canvas.add<RendererTexture>().source = desk.canvas->ref();
     canvas.add<CanvasRelease>().painter = &painter;
@@ -208,18 +165,18 @@ void buildCanvas(const Builder& b, diy::DIY_CardPainter& painter, const Desk& de
 
 /// The fourteen tool buttons in two rows; the tool in hand is lit.
 void buildTools(const Builder& b, diy::DIY_CardPainter& painter) {
-    Object& strip = b.box(b.root, "StudioTools", {2, 300}, {356, 108});
-    b.frame(strip, rgb(0xCFBB9B));
+    Object& strip = box(b.engine, b.root, "StudioTools", {2, 300}, {356, 108});
+    panel(strip, b.sprites, rgb(0xCFBB9B));
     auto& marks = strip.add<ToolMarks>();
     marks.painter = &painter;
     auto* history = painter.object().get<diy::PaintHistory>();
     const auto at = [](int row, int column) { return glm::vec2(6 + column * 50.0f, 56 - row * 50.0f); };
     const glm::vec2 size{44, 44};
     const auto tool = [&](int column, const char* name, const char* sprite, float value, std::function<void()> pick) {
-        Object& button = b.button(strip.ref(), name, at(0, column), size, buttonFace, std::move(pick));
-        b.icon(button, sprite, {24, 24});
-        marks.marks.emplace_back(button.get<ui::Image>(), value);
-        return &button;
+        Object& made = button(b.engine, strip.ref(), name, at(0, column), size, b.sprites, buttonFace, std::move(pick));
+        b.icon(made, sprite, {24, 24});
+        marks.marks.emplace_back(made.get<ui::Image>(), value);
+        return &made;
     };
     diy::DIY_CardPainter* p = &painter;
     // The painter keeps one pencil in two sizes; each button takes it and sets the size it names.
@@ -233,12 +190,15 @@ void buildTools(const Builder& b, diy::DIY_CardPainter& painter) {
     });
     tool(2, "StudioFill", "ui/studio/fill", 1, [p] { p->DiYTool_1(); });
     Object* dropper = tool(3, "StudioDropper", "ui/studio/dropper", 2, [p] { p->DiYTool_2(); });
-    Object& preview = b.box(dropper->ref(), "StudioDropperColor", {30, 4}, {10, 10});
-    painter.tool2_EyedropperColor = &b.fill(preview, Color::clear());
+    Object& preview = box(b.engine, dropper->ref(), "StudioDropperColor", {30, 4}, {10, 10});
+    painter.tool2_EyedropperColor = &fill(preview, Color::clear());
 
-    Object& clear = b.button(strip.ref(), "StudioClear", at(0, 4), size, buttonFace, [p] { p->DiYTool_Clear(); });
+    Object& clear = button(b.engine, strip.ref(), "StudioClear", at(0, 4), size, b.sprites, buttonFace,
+                           [p] { p->DiYTool_Clear(); });
     painter.toolc_icon = &b.icon(clear, "ui/studio/clear", {24, 24});
-    b.glyph(b.button(strip.ref(), "StudioUndo", at(0, 5), size, buttonFace, [history] { history->Undo(); }), "↶");
+    b.glyph(button(b.engine, strip.ref(), "StudioUndo", at(0, 5), size, b.sprites, buttonFace,
+                   [history] { history->Undo(); }),
+            "↶");
 
     struct Move {
         int row, column;
@@ -257,8 +217,8 @@ void buildTools(const Builder& b, diy::DIY_CardPainter& painter) {
         {1, 6, "StudioShiftRight", "→", &diy::DIY_CardPainter::DiYTool_MOVE_X6},
     };
     for (const Move& move : moves)
-        b.glyph(b.button(strip.ref(), move.name, at(move.row, move.column), size, buttonFace,
-                         [p, operation = move.operation] { (p->*operation)(); }),
+        b.glyph(button(b.engine, strip.ref(), move.name, at(move.row, move.column), size, b.sprites, buttonFace,
+                       [p, operation = move.operation] { (p->*operation)(); }),
                 move.glyph);
 }
 
@@ -275,37 +235,37 @@ std::shared_ptr<render::Texture> colourField(glm::ivec2 cells) {
 
 /// The paint colour, the field of every colour and a row of the palette's favourites.
 void buildColours(const Builder& b, diy::DIY_CardPainter& painter) {
-    Object& strip = b.box(b.root, "StudioColours", {2, 196}, {356, 102});
-    b.frame(strip, rgb(0xCFBB9B));
+    Object& strip = box(b.engine, b.root, "StudioColours", {2, 196}, {356, 102});
+    panel(strip, b.sprites, rgb(0xCFBB9B));
     auto& widget = strip.add<picker::ColorPickerWidget>();
 
-    Object& current = b.box(strip.ref(), "StudioColour", {8, 8}, {44, 86});
-    b.frame(current, paper);
-    Object& swatch = b.box(current.ref(), "StudioColourSwatch", {6, 6}, {32, 74});
-    auto& shown = b.fill(swatch, ink);
+    Object& current = box(b.engine, strip.ref(), "StudioColour", {8, 8}, {44, 86});
+    panel(current, b.sprites, paper);
+    Object& swatch = box(b.engine, current.ref(), "StudioColourSwatch", {6, 6}, {32, 74});
+    auto& shown = fill(swatch, ink);
     painter.mycolorOBJ = &shown;
     widget.onColorChanged.push_back([&shown](Color colour) { shown.color = colour; });
 
-    Object& field = b.box(strip.ref(), "StudioColourField", {58, 52}, {290, 42});
+    Object& field = box(b.engine, strip.ref(), "StudioColourField", {58, 52}, {290, 42});
     field.add<ui::RawImage>().texture = colourField({58, 7});
-    auto& panel = field.add<picker::ColorSwatchPanel>();
-    panel.picker = &widget;
-    panel.nowColor = &shown;
-    panel.canvasRect = field.get<ui::Rect>();
-    panel.mycanvas = b.root->get<ui::Canvas>();
-    painter.Swatch = &panel;
-    Object& marker = b.box(field.ref(), "StudioColourMarker", {0, 0}, {8, 8});
+    auto& swatches = field.add<picker::ColorSwatchPanel>();
+    swatches.picker = &widget;
+    swatches.nowColor = &shown;
+    swatches.canvasRect = field.get<ui::Rect>();
+    swatches.mycanvas = b.root->get<ui::Canvas>();
+    painter.Swatch = &swatches;
+    Object& marker = box(b.engine, field.ref(), "StudioColourMarker", {0, 0}, {8, 8});
     marker.get<ui::Rect>()->pivot = {0.5f, 0.5f};
-    panel.HandleRectOBJ = &b.fill(marker, paper);
-    panel.m_HandleRect = marker.get<ui::Rect>();
+    swatches.HandleRectOBJ = &fill(marker, paper);
+    swatches.m_HandleRect = marker.get<ui::Rect>();
 
     const unsigned favourites[] = {0x1B1620, 0xFFFBF0, 0x4D4A41, 0xF76E4E, 0xFABD21, 0x4F8F3A, 0x3F6FC4};
     for (int i = 0; i < 7; ++i) {
-        Object& preset = b.box(strip.ref(), "StudioPreset" + std::to_string(i), {58 + i * 42.0f, 6}, {40, 40});
-        b.frame(preset, rgb(favourites[i])).raycastTarget = true;
+        Object& preset = box(b.engine, strip.ref(), "StudioPreset" + std::to_string(i), {58 + i * 42.0f, 6}, {40, 40});
+        panel(preset, b.sprites, rgb(favourites[i]), true);
         auto& colour = preset.add<picker::ColorSwatchPreset>();
         colour.color = rgb(favourites[i]);
-        colour.panel = &panel;
+        colour.panel = &swatches;
         preset.add<diy::PresetDemo>().painter = &painter;
     }
     widget.setCurrentColor(ink);
@@ -313,8 +273,8 @@ void buildColours(const Builder& b, diy::DIY_CardPainter& painter) {
 
 /// The sixteen slots, eight to a row: three open from the start, the others as the dream level grows.
 SlotShelf& buildShelf(const Builder& b, diy::DIY_CardPainter& painter) {
-    Object& strip = b.box(b.root, "StudioSlots", {2, 100}, {356, 94});
-    b.frame(strip, rgb(0xCFBB9B));
+    Object& strip = box(b.engine, b.root, "StudioSlots", {2, 100}, {356, 94});
+    panel(strip, b.sprites, rgb(0xCFBB9B));
     auto& shelf = strip.add<SlotShelf>();
     shelf.painter = &painter;
     shelf.history = painter.object().get<diy::PaintHistory>();
@@ -324,16 +284,16 @@ SlotShelf& buildShelf(const Builder& b, diy::DIY_CardPainter& painter) {
     shelf.species = VariableRef::global("DIYspecies");
     for (int slot = 0; slot < diy::diySlotCount; ++slot) {
         const glm::vec2 at{12 + (slot % 8) * 42.0f, 50 - (slot / 8) * 44.0f};
-        Object& button = b.button(strip.ref(), "StudioSlot" + std::to_string(slot + 1), at, {40, 40}, slotFrame,
-                                  [&shelf, slot] { shelf.choose(slot); });
-        Object& picture = b.box(button.ref(), "picture", {4, 4}, {32, 32});
+        Object& slotButton = button(b.engine, strip.ref(), "StudioSlot" + std::to_string(slot + 1), at, {40, 40},
+                                    b.sprites, slotFrame, [&shelf, slot] { shelf.choose(slot); });
+        Object& picture = box(b.engine, slotButton.ref(), "picture", {4, 4}, {32, 32});
         picture.add<ui::RawImage>().texture =
             std::make_shared<render::Texture>(Image(diy::pictureSide, diy::pictureSide, diy::blankPixel));
         picture.get<ui::RawImage>()->raycastTarget = false;
-        Object& lock = b.box(button.ref(), "lock", {4, 4}, {32, 32});
-        b.fill(lock, rgb(0x2D261E) * Color{1, 1, 1, 0.82f});
+        Object& lock = box(b.engine, slotButton.ref(), "lock", {4, 4}, {32, 32});
+        fill(lock, rgb(0x2D261E) * Color{1, 1, 1, 0.82f});
         b.icon(lock, "ui/studio/lock", {24, 24});
-        shelf.slots.push_back({picture.ref(), lock.ref(), button.get<ui::Image>()});
+        shelf.slots.push_back({picture.ref(), lock.ref(), slotButton.get<ui::Image>()});
         shelf.codes.push_back(VariableRef::global(slotVariable(slot)));
     }
     return shelf;
@@ -342,8 +302,8 @@ SlotShelf& buildShelf(const Builder& b, diy::DIY_CardPainter& painter) {
 /// The card's type and species, saving into the slot, and the picture's way in and out: the clipboard and the
 /// player's own pictures.
 void buildActions(const Builder& b, diy::DIY_CardPainter& painter) {
-    Object& strip = b.box(b.root, "StudioActions", {2, 2}, {356, 96});
-    b.frame(strip, rgb(0xCFBB9B));
+    Object& strip = box(b.engine, b.root, "StudioActions", {2, 2}, {356, 96});
+    panel(strip, b.sprites, rgb(0xCFBB9B));
     Engine& engine = b.engine;
     StudioScreen& screen = b.screen;
     const auto whole = [&engine](const char* name) {
@@ -352,9 +312,9 @@ void buildActions(const Builder& b, diy::DIY_CardPainter& painter) {
     };
     const auto wide = [&](const char* name, glm::vec2 at, Color face, std::function<void()> onClick,
                           float width = 112) -> Object& {
-        Object& button = b.button(strip.ref(), name, at, {width, 40}, face, std::move(onClick));
-        b.box(button.ref(), "label", {0, 0}, {width, 40});
-        return button;
+        Object& made = button(b.engine, strip.ref(), name, at, {width, 40}, b.sprites, face, std::move(onClick));
+        box(b.engine, made.ref(), "label", {0, 0}, {width, 40});
+        return made;
     };
 
     Object& type = wide("StudioType", {6, 50}, buttonFace, [&engine, &screen, whole] {
@@ -438,9 +398,9 @@ void buildActions(const Builder& b, diy::DIY_CardPainter& painter) {
 
 /// The console's button that opens the studio, at the shell's lower left.
 void buildOpener(const Builder& b, Object& door) {
-    Object& button =
-        b.button(door.ref(), "StudioOpen", {16, 16}, {56, 44}, actionFace, [&screen = b.screen] { screen.open(); });
-    b.icon(button, "ui/studio/brush", {24, 24});
+    Object& opener = button(b.engine, door.ref(), "StudioOpen", {16, 16}, {56, 44}, b.sprites, actionFace,
+                            [&screen = b.screen] { screen.open(); });
+    b.icon(opener, "ui/studio/brush", {24, 24});
 }
 
 std::filesystem::path pictureHome() {

@@ -15,6 +15,7 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
 #include "scene/title.h"
+#include "scene/widgets.h"
 #include "shell/file_data_provider.h"
 #include "story/game_button_event.h"
 
@@ -23,25 +24,6 @@ namespace felumora::scene {
 namespace {
 
 constexpr float logoScale = 3, heroScale = 4;
-
-Object& widget(Engine& engine, ObjectRef parent, const char* name, glm::vec2 min, glm::vec2 size) {
-    Object& object = engine.scene().create(name, parent);
-    auto& rect = object.add<ui::Rect>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = min;
-    rect.sizeDelta = size;
-    return object;
-}
-
-// A picture drawn at a whole number of canvas pixels per art pixel, its foot centred at `foot`.
-ui::Image& picture(Engine& engine, ObjectRef parent, const char* name, SpriteRef sprite, glm::vec2 foot, float scale) {
-    const glm::vec2 size = sprite ? sprite->size * scale : glm::vec2(0);
-    Object& object = widget(engine, parent, name, foot - glm::vec2(size.x / 2, 0), size);
-    auto& image = object.add<ui::Image>();
-    image.sprite = sprite;
-    image.raycastTarget = false;
-    return image;
-}
 
 /// The hint under the name: the store's words in the store's language, fading in and out so the eye finds it.
 class TitleHint : public Component {
@@ -84,28 +66,21 @@ void buildScreen(Engine& engine, PlayerMovement& player, Mymessage& texts, const
     Object& canvas = engine.scene().create("TitleCanvas");
     canvas.add<ui::Canvas>().sortOrder = 5;
     canvas.add<ui::Raycaster>();
-    Object& title = widget(engine, canvas.ref(), "Title", {0, 0}, {360, 780});
-    auto& backdrop = title.add<ui::Image>();
-    backdrop.sprite = sprites.find("title/backdrop");
+    Object& title = box(engine, canvas.ref(), "Title", {0, 0}, {360, 780});
+    picture(title, sprites.find("title/backdrop"), Color::white(), true);
     // A tap anywhere is the confirm, for a phone without its pad on this screen.
-    title.add<ui::Button>().onClick.push_back([&player] {
+    clickable(title, [&player] {
         if (player.Title_obj && player.Title_obj->activeSelf() && player.Title_GO) player.Title_GO->Run();
     });
 
-    picture(engine, title.ref(), "TitleLogo", sprites.find("title/logo"), {180, 610}, logoScale);
-    picture(engine, title.ref(), "TitleBoy", sprites.find("player/boy/stand_2"), {140, 236}, heroScale);
-    picture(engine, title.ref(), "TitleGirl", sprites.find("player/girl/stand_2"), {220, 236}, heroScale);
+    standingPicture(engine, title.ref(), "TitleLogo", sprites.find("title/logo"), {180, 610}, logoScale);
+    standingPicture(engine, title.ref(), "TitleBoy", sprites.find("player/boy/stand_2"), {140, 236}, heroScale);
+    standingPicture(engine, title.ref(), "TitleGirl", sprites.find("player/girl/stand_2"), {220, 236}, heroScale);
 
-    Object& hintBack = widget(engine, title.ref(), "TitleHintBack", {40, 120}, {280, 52});
-    auto& shade = hintBack.add<ui::Image>();
-    shade.color = {0.11f, 0.09f, 0.13f, 0.55f};
-    shade.raycastTarget = false;
-    Object& hint = widget(engine, hintBack.ref(), "TitleHint", {0, 0}, {280, 52});
-    auto& words = hint.add<ui::Text>();
-    words.color = {1.0f, 0.91f, 0.54f, 1};
-    words.horizontal = text::HorizontalAlign::centre;
-    words.vertical = text::VerticalAlign::middle;
-    words.raycastTarget = false;
+    Object& hintBack = box(engine, title.ref(), "TitleHintBack", {40, 120}, {280, 52});
+    fill(hintBack, {0.11f, 0.09f, 0.13f, 0.55f});
+    Object& hint = box(engine, hintBack.ref(), "TitleHint", {0, 0}, {280, 52});
+    auto& words = label(hint, "", {1.0f, 0.91f, 0.54f, 1}, true);
     auto& blink = hint.add<TitleHint>();
     blink.texts = &texts;
     blink.label = &words;

@@ -4,6 +4,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/interface_painter.h"
+#include "scene/battles.h"
 #include "scene/scenes.h"
 #include "scene/studio.h"
 #include "shell/file_data_provider.h"
@@ -38,14 +39,14 @@ void declareVariables(Engine& engine) {
     store.declare("skillD_kakera", number(0)).saved = true;
     store.declare("hasSkill_D", false).saved = true;
     store.declare("ChampionshipRing", false).saved = true;
-    store.declare("GameSaved", false);                  // whether the menu's last save was stored
     store.declare("oldWHO", number(-1)).saved = true;   // the look of an earlier game, -1 for none
     store.declare("PlayerX", number(-1)).saved = true;  // where the player stood, -1 before a game
     store.declare("PlayerY", number(-1)).saved = true;
-    store.declare("Saved", false);  // whether the last save was stored
+    store.declare("Saved", false);  // whether the last save, the menu's or the new game's, was stored
     store.declare("SEL_YES", std::string("YES"));
     store.declare("SEL_NO", std::string("NO"));
     declareStudioVariables(engine);
+    declareBattleVariables(engine);
 }
 
 void prepare(Engine& engine) {

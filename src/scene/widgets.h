@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
 #include "common/color.h"
 #include "platform/draw/sprite.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
 
@@ -19,6 +22,12 @@ namespace felumora::scene {
 constexpr Color rgb(unsigned hex) {
     return {((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, 1};
 }
+
+/// The ink and the paper of the game's own windows: the message window, the menu, the help and the opening.
+namespace palette {
+inline constexpr Color ink{0.17f, 0.13f, 0.16f, 1};
+inline constexpr Color paper{0.99f, 0.96f, 0.88f, 1};
+}  // namespace palette
 
 /// An empty widget whose bottom-left corner stands at `min` within its parent, `size` canvas pixels large.
 inline Object& box(Engine& engine, ObjectRef parent, std::string_view name, glm::vec2 min, glm::vec2 size) {
@@ -39,10 +48,19 @@ inline ui::Image& fill(Object& object, Color colour, bool catchesPointer = false
 }
 
 /// A sprite over the widget, stretched to it.
-inline ui::Image& picture(Object& object, SpriteRef sprite, Color colour = Color::white(), bool catchesPointer = false) {
+inline ui::Image& picture(Object& object, SpriteRef sprite, Color colour = Color::white(),
+                          bool catchesPointer = false) {
     auto& image = fill(object, colour, catchesPointer);
     image.sprite = sprite;
     return image;
+}
+
+/// A sprite at a whole number of canvas pixels per art pixel, in a widget of its own whose foot is centred at
+/// `foot` within its parent; an unknown sprite makes an empty widget.
+inline ui::Image& standingPicture(Engine& engine, ObjectRef parent, std::string_view name, SpriteRef sprite,
+                                  glm::vec2 foot, float scale) {
+    const glm::vec2 size = sprite ? sprite->size * scale : glm::vec2(0);
+    return picture(box(engine, parent, name, foot - glm::vec2(size.x / 2, 0), size), std::move(sprite));
 }
 
 /// The game's nine-slice panel over the widget, in a colour.
@@ -65,6 +83,29 @@ inline ui::Text& label(Object& object, std::string shown, Color colour, bool cen
         text.wrap = false;
     }
     return text;
+}
+
+/// A line of text at the widget's left, in the middle of its height, that lets the pointer through.
+inline ui::Text& lineLabel(Object& object, std::string shown, Color colour) {
+    auto& text = label(object, std::move(shown), colour);
+    text.vertical = text::VerticalAlign::middle;
+    return text;
+}
+
+/// Makes the widget a button: a click on it runs `onClick`. Its graphic must take the pointer.
+inline ui::Button& clickable(Object& object, std::function<void()> onClick) {
+    auto& button = object.add<ui::Button>();
+    button.onClick.push_back(std::move(onClick));
+    return button;
+}
+
+/// A button of the game's panel in the colour `face`, taking the pointer, at canvas pixels like `box`.
+inline Object& button(Engine& engine, ObjectRef parent, std::string_view name, glm::vec2 min, glm::vec2 size,
+                      const SpriteLibrary& sprites, Color face, std::function<void()> onClick) {
+    Object& object = box(engine, parent, name, min, size);
+    panel(object, sprites, face, true);
+    clickable(object, std::move(onClick));
+    return object;
 }
 
 }  // namespace felumora::scene

@@ -123,16 +123,19 @@ void ActionMyGetListCount::run(ObjectRef invoker) {
     myVariable.Write(engine(), number(count), invoker);
 }
 
-void ActionGetListVariablesCount::run(ObjectRef invoker) {
+const ListVariable* CarriedListStep::carriedList() {
     GO = gameObjectContainingListVariables.get(engine());
-    const ListVariable* list = GO ? listOn(*GO) : nullptr;
+    return GO ? listOn(*GO) : nullptr;
+}
+
+void ActionGetListVariablesCount::run(ObjectRef invoker) {
+    const ListVariable* list = carriedList();
     count = list ? list->count() : -1;
     countOfItemsInListVariables.Write(engine(), number(count), invoker);
 }
 
 void ActionGetListVariablesIterator::run(ObjectRef invoker) {
-    GO = gameObjectContainingListVariables.get(engine());
-    const ListVariable* list = GO ? listOn(*GO) : nullptr;
+    const ListVariable* list = carriedList();
     iterator = list ? list->cursor() : -1;
     listVariablesIterator.Write(engine(), number(iterator), invoker);
 }

@@ -133,25 +133,32 @@ protected:
     void run(ObjectRef invoker) override;
 };
 
-/// The item count of the list on an object, -1 when it carries none. The object is read with no invoker.
-class ActionGetListVariablesCount : public ListStep {
+/// What the steps that read the list on an object share: the object, read with no invoker, and the one found.
+class CarriedListStep : public ListStep {
 public:
     ObjectSource gameObjectContainingListVariables;
+    ObjectRef GO;
+
+protected:
+    /// The list on the object, kept in `GO`; nothing when there is no object or it carries no list.
+    const ListVariable* carriedList();
+};
+
+/// The item count of the list on an object, -1 when it carries none.
+class ActionGetListVariablesCount : public CarriedListStep {
+public:
     VariableRef countOfItemsInListVariables;
     int count = -1;
-    ObjectRef GO;
 
 protected:
     void run(ObjectRef invoker) override;
 };
 
-/// The cursor of the list on an object, -1 when it carries none. The object is read with no invoker.
-class ActionGetListVariablesIterator : public ListStep {
+/// The cursor of the list on an object, -1 when it carries none.
+class ActionGetListVariablesIterator : public CarriedListStep {
 public:
-    ObjectSource gameObjectContainingListVariables;
     VariableRef listVariablesIterator;
     int iterator = -1;
-    ObjectRef GO;
 
 protected:
     void run(ObjectRef invoker) override;
@@ -166,19 +173,22 @@ public:
     bool RunInstant(ObjectRef target, ActionList& actions, int index) override;
 };
 
-/// Whether a list of numbers holds a number other than 0.
-class ConditionVariableInList : public ScriptCondition {
+/// What the checks of a number in a list share: the list and the number.
+class NumberInListCheck : public ScriptCondition {
 public:
     ListVariableRef listVariables;
     NumberSource containsVariable;
+};
+
+/// Whether a list of numbers holds a number other than 0.
+class ConditionVariableInList : public NumberInListCheck {
+public:
     bool Test(ObjectRef target) override;
 };
 
 /// Whether a list of numbers lacks a number, 0 included; a missing list, or one of another kind, lacks it.
-class ConditionVariableNotInList : public ScriptCondition {
+class ConditionVariableNotInList : public NumberInListCheck {
 public:
-    ListVariableRef listVariables;
-    NumberSource containsVariable;
     bool Test(ObjectRef target) override;
 };
 

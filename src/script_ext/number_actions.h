@@ -120,23 +120,25 @@ FELUMORA_EXTREME_OF_TWO(ActionMinimumOfTwoNumbers, comparisonMinimumNumber, min)
 FELUMORA_EXTREME_OF_THREE(ActionMaximumOfThreeNumbers, comparisonMaximumNumber, max)
 FELUMORA_EXTREME_OF_THREE(ActionMinimumOfThreeNumbers, comparisonMinimumNumber, min)
 
-/// The whole-number mean of two floored numbers, cut toward zero.
-class ActionAverageOfTwoNumbers : public NumberStep {
+/// What the means share: the first two numbers, floored, and the whole-number mean, cut toward zero.
+class AverageStep : public NumberStep {
 public:
     NumberSource firstNumber, secondNumber;
     VariableRef resultantAverageNumber;
     int first = 0, second = 0, result = 0;
+};
 
+/// The mean of two numbers.
+class ActionAverageOfTwoNumbers : public AverageStep {
 protected:
     void run(ObjectRef invoker) override;
 };
 
-/// The whole-number mean of three floored numbers, cut toward zero.
-class ActionGetAverageOfThreeNumbers : public NumberStep {
+/// The mean of three numbers.
+class ActionGetAverageOfThreeNumbers : public AverageStep {
 public:
-    NumberSource firstNumber, secondNumber, thirdNumber;
-    VariableRef resultantAverageNumber;
-    int first = 0, second = 0, third = 0, result = 0;
+    NumberSource thirdNumber;
+    int third = 0;
 
 protected:
     void run(ObjectRef invoker) override;
@@ -258,11 +260,16 @@ protected:
     void run(ObjectRef invoker) override;
 };
 
-/// Compares A with one constant and B with another by the same kind: both must hold, or either.
-class Condition2Var : public ScriptCondition {
+/// What the checks of two numbers share: the numbers and the kind of comparison.
+class TwoNumbersCheck : public ScriptCondition {
 public:
     NumberSource VariableA, VariableB;
     CompareKind comparison = CompareKind::Equals;
+};
+
+/// Compares A with one constant and B with another by the same kind: both must hold, or either.
+class Condition2Var : public TwoNumbersCheck {
+public:
     float checkVarA = 0, checkVarB = 0;
     bool both = false;
 
@@ -270,32 +277,34 @@ public:
 };
 
 /// Compares A + B with a constant.
-class ConditionVarVar : public ScriptCondition {
+class ConditionVarVar : public TwoNumbersCheck {
 public:
-    NumberSource VariableA, VariableB;
-    CompareKind comparison = CompareKind::Equals;
     float checkV = 0;
 
     bool Test(ObjectRef target) override;
 };
 
-class ConditionEvenNumber : public ScriptCondition {
+/// What the checks of one floored number share: the number.
+class NumberCheck : public ScriptCondition {
 public:
     NumberSource Variables;
+};
+
+/// Whether the floored number is even.
+class ConditionEvenNumber : public NumberCheck {
+public:
     bool Test(ObjectRef target) override;
 };
 
-/// Negative odd numbers are odd too.
-class ConditionOddNumber : public ScriptCondition {
+/// Whether the floored number is odd; negative odd numbers are odd too.
+class ConditionOddNumber : public NumberCheck {
 public:
-    NumberSource Variables;
     bool Test(ObjectRef target) override;
 };
 
 /// Whether the floored number is a multiple of `Multiple`: of 0 only 0 is, and every number is of -1.
-class ConditionMultipleNumber : public ScriptCondition {
+class ConditionMultipleNumber : public NumberCheck {
 public:
-    NumberSource Variables;
     int Multiple = 9;
     bool Test(ObjectRef target) override;
 };

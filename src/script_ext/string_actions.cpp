@@ -34,21 +34,21 @@ bool isDigit(std::optional<char16_t> unit) {
 
 }  // namespace
 
-void ActionReplaceSubString::run(ObjectRef invoker) {
+void SubStringStep::putIn(const std::string& repl, ObjectRef invoker) {
     source = sourceString.get(engine(), invoker);
     sub = subStringToRemove.get(engine(), invoker);
-    repl = replacementSubString.get(engine(), invoker);
     sensitive = isCaseSensitive.get(engine(), invoker);
     result = replaced(source, sub, repl, sensitive, sub1, sub2, sub3);
     resultString.Write(engine(), result, invoker);
 }
 
+void ActionReplaceSubString::run(ObjectRef invoker) {
+    repl = replacementSubString.get(engine(), invoker);
+    putIn(repl, invoker);
+}
+
 void ActionRemoveSubString::run(ObjectRef invoker) {
-    source = sourceString.get(engine(), invoker);
-    sub = subStringToRemove.get(engine(), invoker);
-    sensitive = isCaseSensitive.get(engine(), invoker);
-    result = replaced(source, sub, {}, sensitive, sub1, sub2, sub3);
-    resultString.Write(engine(), result, invoker);
+    putIn({}, invoker);
 }
 
 void ActionLeftString::run(ObjectRef invoker) {
@@ -95,20 +95,23 @@ void ActionInsertSubString::run(ObjectRef invoker) {
     resultantString.Write(engine(), result, invoker);
 }
 
-void ActionInstrOfString::run(ObjectRef invoker) {
+void TextFindStep::find(bool fromTheEnd, ObjectRef invoker) {
     source = sourceString.get(engine(), invoker);
     sub = subStringToFind.get(engine(), invoker);
     sensitive = searchIsCaseSensitive.get(engine(), invoker);
-    posn = sensitive ? text::indexOf(source, sub) : text::indexOf(text::toLower(source), text::toLower(sub));
+    const auto at = [fromTheEnd](const std::string& within, const std::string& part) {
+        return fromTheEnd ? text::lastIndexOf(within, part) : text::indexOf(within, part);
+    };
+    posn = sensitive ? at(source, sub) : at(text::toLower(source), text::toLower(sub));
     positionInString.Write(engine(), number(posn), invoker);
 }
 
+void ActionInstrOfString::run(ObjectRef invoker) {
+    find(false, invoker);
+}
+
 void ActionRevInstrOfString::run(ObjectRef invoker) {
-    source = sourceString.get(engine(), invoker);
-    sub = subStringToFind.get(engine(), invoker);
-    sensitive = searchIsCaseSensitive.get(engine(), invoker);
-    posn = sensitive ? text::lastIndexOf(source, sub) : text::lastIndexOf(text::toLower(source), text::toLower(sub));
-    positionInString.Write(engine(), number(posn), invoker);
+    find(true, invoker);
 }
 
 void ActionSubStringCount::run(ObjectRef invoker) {

@@ -18,23 +18,9 @@ namespace felumora {
 
 using TextStep = InstantStep;
 
-/// Every `sub` replaced by `repl`; without case sensitivity its upper-case, lower-case and title-case forms are
-/// replaced as well, one after the other. Other mixtures of case stay.
-class ActionReplaceSubString : public TextStep {
-public:
-    TextSource sourceString, subStringToRemove, replacementSubString;
-    BoolSource isCaseSensitive;
-    VariableRef resultString;
-    std::string source, repl, sub, sub1, sub2, sub3;
-    bool sensitive = false;
-    std::string result;
-
-protected:
-    void run(ObjectRef invoker) override;
-};
-
-/// As the replacement, with nothing put in.
-class ActionRemoveSubString : public TextStep {
+/// What the replacement and the removal share: the source, the part, its three case forms (`sub1` to `sub3`),
+/// whether case counts, and the result.
+class SubStringStep : public TextStep {
 public:
     TextSource sourceString, subStringToRemove;
     BoolSource isCaseSensitive;
@@ -44,32 +30,51 @@ public:
     std::string result;
 
 protected:
+    /// Reads the inputs and writes the source with `repl` put in for the part.
+    void putIn(const std::string& repl, ObjectRef invoker);
+};
+
+/// Every `sub` replaced by `repl`; without case sensitivity its upper-case, lower-case and title-case forms are
+/// replaced as well, one after the other. Other mixtures of case stay.
+class ActionReplaceSubString : public SubStringStep {
+public:
+    TextSource replacementSubString;
+    std::string repl;
+
+protected:
     void run(ObjectRef invoker) override;
 };
 
-/// The first n units; a count outside the text keeps the previous result.
-class ActionLeftString : public TextStep {
+/// As the replacement, with nothing put in.
+class ActionRemoveSubString : public SubStringStep {
+protected:
+    void run(ObjectRef invoker) override;
+};
+
+/// What the steps that cut a text share: the source, and the result written into `resultantString`.
+class TextCutStep : public TextStep {
 public:
     TextSource sourceString;
-    NumberSource charsTakenFromLeft;
     VariableRef resultantString;
     std::string source;
-    int chars = 0;
     std::string result;
+};
+
+/// The first n units; a count outside the text keeps the previous result.
+class ActionLeftString : public TextCutStep {
+public:
+    NumberSource charsTakenFromLeft;
+    int chars = 0;
 
 protected:
     void run(ObjectRef invoker) override;
 };
 
 /// The last n units; a count outside the text keeps the previous result.
-class ActionRightString : public TextStep {
+class ActionRightString : public TextCutStep {
 public:
-    TextSource sourceString;
     NumberSource charsTakenFromRight;
-    VariableRef resultantString;
-    std::string source;
     int chars = 0;
-    std::string result;
     int left = 0, right = 0;
 
 protected:
@@ -77,28 +82,20 @@ protected:
 };
 
 /// n units from position p; a span that does not lie within the text keeps the previous result.
-class ActionMidString : public TextStep {
+class ActionMidString : public TextCutStep {
 public:
-    TextSource sourceString;
     NumberSource startingPosFromZero, charsToGrab;
-    VariableRef resultantString;
-    std::string source;
     int posn = 0, chars = 0;
-    std::string result;
 
 protected:
     void run(ObjectRef invoker) override;
 };
 
 /// The first n units; a count outside the text writes nothing.
-class ActionMySubString : public TextStep {
+class ActionMySubString : public TextCutStep {
 public:
-    TextSource sourceString;
     IntSource subString;
-    VariableRef resultantString;
-    std::string source;
     int sub = 0;
-    std::string result;
 
 protected:
     void run(ObjectRef invoker) override;
@@ -106,35 +103,44 @@ protected:
 
 /// Puts a text in before the unit at p. Only a p before the last unit inserts: the last unit, the end and
 /// anything else write the source unchanged, which scenes built on it expect.
-class ActionInsertSubString : public TextStep {
+class ActionInsertSubString : public TextCutStep {
 public:
-    TextSource sourceString, subStringToInsert;
+    TextSource subStringToInsert;
     NumberSource startingZeroPositionToInsert;
-    VariableRef resultantString;
-    std::string source, sub;
+    std::string sub;
     int posn = 0;
-    std::string result;
 
 protected:
     void run(ObjectRef invoker) override;
 };
 
-/// Where a text is first (or, reversed, last) found; -1 when it is not.
-#define FELUMORA_TEXT_FIND(Name)                  \
-    class Name : public TextStep {                \
-    public:                                       \
-        TextSource sourceString, subStringToFind; \
-        BoolSource searchIsCaseSensitive;         \
-        VariableRef positionInString;             \
-        std::string source, sub;                  \
-        int posn = -1;                            \
-        bool sensitive = false;                   \
-                                                  \
-    protected:                                    \
-        void run(ObjectRef invoker) override;     \
-    };
-FELUMORA_TEXT_FIND(ActionInstrOfString)
-FELUMORA_TEXT_FIND(ActionRevInstrOfString)
+/// What the two searches share: where the part is found, -1 when it is not.
+class TextFindStep : public TextStep {
+public:
+    TextSource sourceString, subStringToFind;
+    BoolSource searchIsCaseSensitive;
+    VariableRef positionInString;
+    std::string source, sub;
+    int posn = -1;
+    bool sensitive = false;
+
+protected:
+    /// Reads the inputs, finds the part from the start or from the end (both in lower case when case does not
+    /// count) and writes where.
+    void find(bool fromTheEnd, ObjectRef invoker);
+};
+
+/// Where a text is first found.
+class ActionInstrOfString : public TextFindStep {
+protected:
+    void run(ObjectRef invoker) override;
+};
+
+/// Where a text is last found.
+class ActionRevInstrOfString : public TextFindStep {
+protected:
+    void run(ObjectRef invoker) override;
+};
 
 /// How often a pattern matches, left to right without overlap. Scenes and players supply the pattern, so it is
 /// matched within bounds; an invalid pattern, or one that exceeds them, writes nothing.
@@ -195,11 +201,9 @@ protected:
 };
 
 /// The text without white space at either end.
-class ActionTrimString : public TextStep {
+class ActionTrimString : public TextCutStep {
 public:
-    TextSource sourceString;
-    VariableRef resultantString;
-    std::string source, sub, result;
+    std::string sub;
 
 protected:
     void run(ObjectRef invoker) override;
@@ -258,14 +262,21 @@ protected:
     void run(ObjectRef invoker) override;
 };
 
+/// What the readings of numbers share: the text read, the number (0 for a text that holds none) and whether the
+/// text held one.
+template <class Number>
+class NumberOfTextStep : public TextStep {
+public:
+    std::string source;
+    Number result = 0;
+    bool num = false;
+};
+
 /// A whole decimal number read from a text; any other text gives 0.
-class ActionValueOfStringAsInt : public TextStep {
+class ActionValueOfStringAsInt : public NumberOfTextStep<int> {
 public:
     TextSource stringToValueAsInteger;
     VariableRef resultantNumber;
-    std::string source;
-    int result = 0;
-    bool num = false;
 
 protected:
     void run(ObjectRef invoker) override;
@@ -273,13 +284,10 @@ protected:
 
 /// A decimal number read the same on every device ("." as the point, "," skipped as a thousands separator);
 /// any other text, and one too large for a float, gives 0.
-class ActionValueOfStringAsFloat : public TextStep {
+class ActionValueOfStringAsFloat : public NumberOfTextStep<float> {
 public:
     TextSource stringToValueAsFloat;
     VariableRef resultantFloatNumber;
-    std::string source;
-    float result = 0;
-    bool num = false;
 
 protected:
     void run(ObjectRef invoker) override;
@@ -350,27 +358,30 @@ protected:
     void run(ObjectRef invoker) override;
 };
 
-/// Whether a text contains a part; the empty part is always contained.
-class ConditionStringContainsSubString : public ScriptCondition {
+/// What the checks for parts of a text share: the text, whether case counts, and the last outcome.
+class TextContainsCheck : public ScriptCondition {
 public:
-    TextSource doesSourceString, containSubString;
+    TextSource doesSourceString;
     BoolSource isSearchCaseSensitive;
-    std::string source, sub;
+    std::string source;
     bool sensitive = false;
-    /// The last outcome.
     bool satisfied = true;
+};
+
+/// Whether a text contains a part; the empty part is always contained.
+class ConditionStringContainsSubString : public TextContainsCheck {
+public:
+    TextSource containSubString;
+    std::string sub;
 
     bool Test(ObjectRef target) override;
 };
 
 /// Whether a text contains either of two parts: either suffices, as the scenes rely on.
-class ConditionStringContainsSubStrings : public ScriptCondition {
+class ConditionStringContainsSubStrings : public TextContainsCheck {
 public:
-    TextSource doesSourceString, containsSubString1, andContainsSubString2;
-    BoolSource isSearchCaseSensitive;
-    std::string source, sub1, sub2;
-    bool sensitive = false;
-    bool satisfied = true;
+    TextSource containsSubString1, andContainsSubString2;
+    std::string sub1, sub2;
 
     bool Test(ObjectRef target) override;
 };

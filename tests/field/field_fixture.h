@@ -103,6 +103,15 @@ struct Field {
                                    {&player->helpTypeSelOBJ, "type grid"},
                                    {&player->helpSkillSelOBJ, "skill grid"}})
             *field = screen(name);
+        // The yes/no box holds its two answer lines, 20 pixels apart, and the cursor beside the first.
+        for (auto [name, bottom] : {std::pair{"yes", 30.0f}, {"no", 10.0f}}) {
+            Object& line = engine.scene().create(name, player->msgSelObj);
+            auto& rect = line.add<ui::Rect>();
+            rect.anchoredPosition = {0, bottom};
+            rect.sizeDelta = {60, 16};
+            line.add<ui::Text>().text = name;
+        }
+        player->messageSeliconOBJ->setParent(player->msgSelObj, false);
         player->GB_OBJ = engine.scene().create("frame").ref();
         Object& text = engine.scene().create("window text");
         player->message_TextOBJ = &text.add<ui::Text>();

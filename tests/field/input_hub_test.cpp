@@ -290,13 +290,13 @@ TEST(InputHub, AnAnswerIsTappedOnceToChooseItAndAgainToConfirmIt) {
     Field::show(field.player->messageSeliconOBJ);
     field.player->TouchSel2();
     EXPECT_EQ(field.player->sel, 1);
-    EXPECT_EQ(field.player->messageSeliconOBJ->local.position, glm::vec3(-5.9f, -2.3f, 0));
+    EXPECT_EQ(field.player->messageSeliconOBJ->local.position, glm::vec3(0, -20, 0));
     EXPECT_TRUE(field.player->canO);
     field.player->TouchSel2();  // no: back to the first answer
     EXPECT_EQ(field.player->sel, 0);
     field.player->TouchSel1();  // yes is chosen already, so this confirms it
     EXPECT_FALSE(field.player->canO);
-    EXPECT_EQ(field.player->messageSeliconOBJ->local.position, glm::vec3(-5.9f, -2.3f, 0));
+    EXPECT_EQ(field.player->messageSeliconOBJ->local.position, glm::vec3(0, -20, 0));
 }
 
 TEST(InputHub, ATapOnTheWindowConfirmsOnlyAFinishedLine) {

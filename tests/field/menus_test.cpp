@@ -135,7 +135,7 @@ TEST(YesNoBox, TheCursorMovesAtMostOnceAQuarterSecondAndNeverWraps) {
     PadScreens field;
     Field::show(field.player->msgSelObj);
     Field::show(field.player->messageSeliconOBJ);
-    const glm::vec3 yes{-5.9f, 2.3f, 0}, no{-5.9f, -2.3f, 0};
+    const glm::vec3 yes{0, 0, 0}, no{0, -20, 0};  // beside each answer line
     field.hold({up});
     field.steps(20);
     EXPECT_EQ(field.player->sel, 0) << "up on yes";

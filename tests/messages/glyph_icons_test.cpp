@@ -7,8 +7,13 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "platform/assets/art_loader.h"
+#include "platform/draw/painter.h"
+#include "platform/engine/engine.h"
+#include "platform/render/fixture.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/interface_painter.h"
 
 namespace felumora {
 namespace {
@@ -62,6 +67,53 @@ TEST_F(GlyphPictures, AMissingPictureStopsTheGameByName) {
         FAIL() << "no error";
     } catch (const StartError& error) {
         EXPECT_NE(std::string(error.what()).find("icons/glyph/poop"), std::string::npos) << error.what();
+    }
+}
+
+// The hearts of the colour texts, painted with the game's art: each full or low heart in its tag's colour, in
+// the red of health where no tag colours it, and a heart that keeps its own colours in them whatever the tag.
+TEST(GlyphTints, AHeartTakesTheColourOfItsTagAndOtherIconsKeepTheirOwn) {
+    render::Display& display = render::headlessDisplay();
+    display.setSize({360, 780});
+    Engine engine;
+    Painter painter{engine, display};
+    auto& interface = ui::InterfacePainter::install(engine, painter);
+    SpriteLibrary sprites;
+    assets::loadArt(assetFolder() / "art", sprites);
+    registerGlyphIcons(interface.fonts(), sprites);
+    Object& canvas = engine.scene().create("canvas");
+    canvas.add<ui::Canvas>();
+    Object& line = engine.scene().create("line", canvas.ref());
+    auto& rect = line.add<ui::Rect>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.anchoredPosition = {20, 600};
+    rect.sizeDelta = {320, 20};
+    auto& text = line.add<ui::Text>();
+    constexpr Pixel red{0xF7, 0x6E, 0x4E, 255}, blue{0x77, 0xDA, 0xD6, 255};
+    const struct {
+        const char* cell;
+        Pixel shows, never;
+    } cells[] = {
+        {"<color=#F76E4E>♤</color>", red, blue},
+        {"<color=#77DAD6>♤</color>", blue, red},
+        {"<color=#F76E4E>♥</color>", red, blue},
+        {"<color=#77DAD6>♥</color>", blue, red},
+        {"♥", red, blue},
+        {"<color=#F76E4E>♡</color>", blue, red},
+    };
+    for (const auto& cell : cells) text.text += cell.cell;
+    painter.paint();
+    const auto picture = painter.picture();
+    for (int i = 0; i < static_cast<int>(std::size(cells)); ++i) {
+        SCOPED_TRACE(cells[i].cell);
+        int shows = 0, never = 0;
+        for (int y = 600; y < 620; ++y)
+            for (int x = 20 + 16 * i; x < 36 + 16 * i; ++x) {
+                shows += picture.at(x, y) == cells[i].shows;
+                never += picture.at(x, y) == cells[i].never;
+            }
+        EXPECT_GT(shows, 40);
+        EXPECT_EQ(never, 0);
     }
 }
 

@@ -81,14 +81,14 @@ TEST(Typewriter, EndsWithTheNextMarkerOrTheChoiceBox) {
     EXPECT_TRUE(window.player->canO);
 
     window.player->sel = 1;
-    window.player->messageSeliconOBJ->local.position = {0, -2.3f, 0};
+    window.player->messageSeliconOBJ->local.position = {0, -20, 0};  // left beside the second answer
     window.store->msgsel = true;
     window.store->msgGO();
     EXPECT_FALSE(window.shown(window.player->msgSelObj));
     window.untilComplete();
     EXPECT_TRUE(window.shown(window.player->msgSelObj));
     EXPECT_TRUE(window.shown(window.player->messageSeliconOBJ));
-    EXPECT_EQ(window.player->messageSeliconOBJ->local.position, glm::vec3(-5.9f, 2.3f, 0));
+    EXPECT_EQ(window.player->messageSeliconOBJ->local.position, glm::vec3(0, 0, 0));  // back beside the first
     EXPECT_EQ(window.player->sel, 0);
     EXPECT_FALSE(window.store->msgsel);
 }

@@ -37,7 +37,7 @@ struct MenuSave : ::testing::Test, testing::Field {
         store.declare("BadgesCODE", std::string("00000000"));
         store.declare("skillD_kakera", number(0));
         store.declare("ChampionshipRing", false);
-        store.declare("GameSaved", false);
+        store.declare("Saved", false);
         store.declare("PlayerNameVar", std::string("Mia")).saved = true;
         store.global("hasSkill_D")->saved = true;
         texts->PlayerNameVar = VariableRef::global("PlayerNameVar");
@@ -74,16 +74,17 @@ TEST_F(MenuSave, AStoredSaveSaysSoAndLeavesTheSaveInTheStore) {
     EXPECT_TRUE(engine.service<SaveManager>()->HasSave(1));
     EXPECT_EQ(window(), "Mia saved!");
     EXPECT_TRUE(player->messageiconOBJ->activeSelf());
-    EXPECT_EQ(engine.variables().read("GameSaved"), Value(true));
+    EXPECT_EQ(engine.variables().read("Saved"), Value(true));
 }
 
 TEST_F(MenuSave, AFailedSaveNeverShowsTheSavedLine) {
-    // No save store at all: the save step cannot store anything.
+    // No save store at all: the save step cannot store anything. The new game's save was stored before.
+    engine.variables().write("Saved", true);
     saveFromTheMenu();
     EXPECT_EQ(window(), "SAVE FAILED");
     EXPECT_TRUE(player->messageiconOBJ->activeSelf()) << "the player can close the window";
     EXPECT_TRUE(player->canO);
-    EXPECT_EQ(engine.variables().read("GameSaved"), Value(false));
+    EXPECT_EQ(engine.variables().read("Saved"), Value(false));
 }
 
 TEST_F(MenuSave, RowsWithoutTheirScreensAskNothing) {

@@ -278,6 +278,25 @@ private:
                 frames(frameTime);
                 break;
             }
+            case Step::Kind::rub: {
+                // Back and forth across the place three times, as a finger strokes a card.
+                const glm::vec2 at = windowPoint(step, step.from);
+                const glm::vec2 reach =
+                    runtime_.painter().letterbox().toWindow({24, 0}) - runtime_.painter().letterbox().toWindow({0, 0});
+                pointer(input::PointerPhase::move, at);
+                frames(frameTime);
+                pointer(input::PointerPhase::down, at);
+                frames(frameTime);
+                const int moves = std::max(12, static_cast<int>(step.seconds / frameTime));
+                for (int i = 1; i <= moves; ++i) {
+                    const float phase = 6.2831853f * 3 * float(i) / moves;
+                    pointer(input::PointerPhase::move, at + reach * std::sin(phase));
+                    frames(frameTime);
+                }
+                pointer(input::PointerPhase::up, at);
+                frames(frameTime);
+                break;
+            }
             case Step::Kind::type:
                 runtime_.inject(input::TextEvent{step.value});
                 frames(frameTime);

@@ -201,6 +201,10 @@ Scenario parse(const std::string& text, const std::filesystem::path& file, bool 
             if (r.word("to") != "to") r.fail("expected to");
             step.to = r.place();
             step.seconds = r.optionalSeconds(0.3f);
+        } else if (verb == "rub") {
+            step.kind = Step::Kind::rub;
+            step.from = r.place();
+            step.seconds = r.optionalSeconds(0.6f);
         } else if (verb == "type") {
             step.kind = Step::Kind::type;
             step.value = r.word("a text");

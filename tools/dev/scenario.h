@@ -28,7 +28,7 @@ struct Condition {
 };
 
 struct Step {
-    enum class Kind { set, window, press, key, tap, hold, drag, type, wait, until, expect, shot } kind;
+    enum class Kind { set, window, press, key, tap, hold, drag, rub, type, wait, until, expect, shot } kind;
     int line = 0;
     std::filesystem::path source;  // the included file the step comes from; empty for the scenario's own
     std::string name;              // the button, key, variable or picture

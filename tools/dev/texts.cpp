@@ -31,6 +31,14 @@ struct Box {
     int width = 0, lines = 0;
 };
 
+/// The battle board writes its notices and its card panel in the small font; these boxes are in the message font's
+/// pixels, a third wider than the small font's.
+Box battleBoxOf(const std::string& label) {
+    if (label == "battle_info_hint") return {370, 4};
+    if (label.starts_with("passive_")) return {370, 2};
+    return {464, 2};
+}
+
 Box boxOf(const std::string& field) {
     static const std::set<std::string> labels{"settings",
                                               "rewards",
@@ -137,7 +145,9 @@ struct Checker {
             if (!drawnByTheGame(c.code, fonts.specials()) && font.glyph(c.code).missing) missing.insert(c.code);
         for (char32_t c : missing)
             problem(table, entry, fmt::format("the font has no U+{:04X}", static_cast<unsigned>(c)));
-        const Box box = boxOf(entry.field);
+        const bool onBoard =
+            entry.field == "label" && (entry.label.starts_with("battle_") || entry.label.starts_with("passive_"));
+        const Box box = onBoard ? battleBoxOf(entry.label) : boxOf(entry.field);
         text::LayoutRequest request;
         request.width = box.width;
         request.height = 10000;

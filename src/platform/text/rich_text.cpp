@@ -113,7 +113,7 @@ std::vector<StyledCharacter> parseRichText(std::string_view text, Color base) {
             }
         }
         const auto [code, length] = decode(rest);
-        characters.push_back({code, colors.back(), at, length, code > 0xFFFF ? 2 : 1});
+        characters.push_back({code, colors.back(), at, length, code > 0xFFFF ? 2 : 1, colors.size() > 1});
         at += length;
     }
     return characters;

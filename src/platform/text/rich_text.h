@@ -15,6 +15,7 @@ struct StyledCharacter {
     std::size_t offset = 0;  // of its first byte in the source text
     std::size_t bytes = 1;   // that it takes there
     int units = 1;           // its length in UTF-16 units: 2 outside the Basic Multilingual Plane
+    bool tagged = false;     // its colour is a tag's, not the text's own
 };
 
 /// Reads the colour tags out of a UTF-8 text. `<color=#RRGGBB>`, `<color=#RRGGBBAA>` and `<color=NAME>` open a

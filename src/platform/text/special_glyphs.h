@@ -3,12 +3,17 @@
 #include <optional>
 #include <unordered_map>
 
+#include "common/color.h"
+
 namespace felumora::text {
 
 /// A character that the text shows as a game picture: the renderer draws icon `icon` in a cell of this size.
+/// An icon keeps its own colours, unless it has a tint: then it is drawn in a colour as a letter is, in the
+/// colour that a tag gives it and in its tint where the text keeps its own colour.
 struct IconGlyph {
     int icon = 0;
     int width = 0, height = 0;
+    std::optional<Color> tint;
 };
 
 /// The characters that are not drawn from the font. Icons are registered by the game; the filler "￭" is a blank

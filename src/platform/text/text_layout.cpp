@@ -147,7 +147,14 @@ int alignedY(int textHeight, const LayoutRequest& request) {
 void place(const Cell& cell, int penX, int lineY, const Font& font, TextLayout& layout) {
     if (cell.kind == CellKind::icon) {
         const int y = lineY + floorHalf(font.cellHeight() - cell.icon.height);
-        layout.icons.push_back({cell.icon.icon, {penX, y, cell.icon.width, cell.icon.height}, cell.character.color});
+        const StyledCharacter& character = cell.character;
+        Color color = character.color;
+        if (cell.icon.tint && !character.tagged) {
+            color = *cell.icon.tint;
+            color.a *= character.color.a;
+        }
+        layout.icons.push_back(
+            {cell.icon.icon, {penX, y, cell.icon.width, cell.icon.height}, color, cell.icon.tint.has_value()});
     } else if (cell.kind == CellKind::glyph && cell.glyph.page >= 0) {
         const Glyph& glyph = cell.glyph;
         const PixelRect destination{penX + glyph.left, lineY + font.ascent() - glyph.top, glyph.source.width,

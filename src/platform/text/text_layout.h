@@ -36,11 +36,13 @@ struct GlyphQuad {
     Color color;
 };
 
-/// A cell where the renderer draws icon `icon`.
+/// A cell where the renderer draws icon `icon`: in its own colours, lent the opacity of `color`, or when
+/// `tinted` in `color`.
 struct IconCell {
     int icon = 0;
     PixelRect destination;
     Color color;
+    bool tinted = false;
 };
 
 /// One line of the laid-out text: the bytes of the source it shows, without the spaces or the line break that

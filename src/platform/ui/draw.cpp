@@ -57,9 +57,8 @@ DrawnText InterfaceDraw::text(std::string_view content, const TextStyle& style, 
         quad(place(glyph.destination), uvMin, uvMax, page, glyph.color);
     }
     for (const auto& icon : drawn.layout.icons)
-        // An icon keeps its own colours; the text's colour only lends it its opacity.
         if (const Sprite* sprite = fonts_.iconSprite(icon.icon); sprite && sprite->texture)
-            this->sprite(*sprite, place(icon.destination), {1, 1, 1, icon.color.a});
+            this->sprite(*sprite, place(icon.destination), icon.tinted ? icon.color : Color{1, 1, 1, icon.color.a});
     return drawn;
 }
 

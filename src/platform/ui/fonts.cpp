@@ -43,11 +43,11 @@ const render::Texture* Fonts::page(TextFont which, int page) {
     return texture.get();
 }
 
-void Fonts::addIcon(char32_t code, SpriteRef sprite) {
+void Fonts::addIcon(char32_t code, SpriteRef sprite, std::optional<Color> tint) {
     const int icon = static_cast<int>(icons_.size());
     const glm::ivec2 size(sprite ? glm::ivec2(sprite->size) : glm::ivec2(0));
     icons_.push_back(std::move(sprite));
-    specials_.addIcon(code, {icon, size.x, size.y});
+    specials_.addIcon(code, {icon, size.x, size.y, tint});
 }
 
 const Sprite* Fonts::iconSprite(int icon) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -31,8 +32,9 @@ public:
     /// The page's texture, sent again first when the page changed since.
     const render::Texture* page(TextFont which, int page);
 
-    /// Shows `code` as a sprite in a cell of the sprite's size, in font pixels.
-    void addIcon(char32_t code, SpriteRef sprite);
+    /// Shows `code` as a sprite in a cell of the sprite's size, in font pixels; with a tint, the sprite is drawn
+    /// in the text's colour (see text::IconGlyph).
+    void addIcon(char32_t code, SpriteRef sprite, std::optional<Color> tint = {});
     const text::SpecialGlyphs& specials() const { return specials_; }
     text::SpecialGlyphs& specials() { return specials_; }
     const Sprite* iconSprite(int icon) const;

@@ -161,6 +161,29 @@ TEST(TextLayout, PlacesIconsAndBlankCellsInline) {
     EXPECT_EQ(spaced.glyphs[1].destination.x, 13 + font.glyph(U'b').left);
 }
 
+TEST(TextLayout, ATintedIconTakesItsTagsColourAndItsTintOutsideTags) {
+    auto font = testing::unifont();
+    SpecialGlyphs specials;
+    constexpr Color ink{0.2f, 0.1f, 0.1f, 0.5f}, tint{1, 0, 0, 1};
+    specials.addIcon(U'@', {.icon = 1, .width = 16, .height = 16});
+    specials.addIcon(U'♥', {.icon = 2, .width = 16, .height = 16, .tint = tint});
+    const LayoutRequest request{.width = 300, .color = ink, .specials = &specials};
+    const auto layout = layoutText("♥<color=#0000FF>♥@<color=#00FF00>♥</color>♥</color>♥@", font, request);
+    ASSERT_EQ(layout.icons.size(), 7u);
+    const struct {
+        bool tinted;
+        Color color;
+    } expected[] = {
+        {true, {1, 0, 0, 0.5f}},  // the tint, with the text's opacity
+        {true, {0, 0, 1, 1}},    {false, {0, 0, 1, 1}},   {true, {0, 1, 0, 1}},
+        {true, {0, 0, 1, 1}},    {true, {1, 0, 0, 0.5f}}, {false, ink},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(layout.icons[i].tinted, expected[i].tinted) << i;
+        EXPECT_EQ(layout.icons[i].color, expected[i].color) << i;
+    }
+}
+
 TEST(TextLayout, FillersWrapAFixedWidthBoxLikeCharacters) {
     auto font = testing::unifont();
     // A help line padded to its box with fillers ends where the box does.

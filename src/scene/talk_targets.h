@@ -1,5 +1,7 @@
 #pragma once
 
+// What O talks to on the field: the probe a step ahead of the player, and the signposts of the town's places.
+
 #include "platform/assets/tile_map.h"
 
 namespace felumora {

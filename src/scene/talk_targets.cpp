@@ -1,4 +1,4 @@
-#include "scene/meadow.h"
+#include "scene/talk_targets.h"
 
 #include "field/npc_manager.h"
 #include "field/npc_walker.h"

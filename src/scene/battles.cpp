@@ -1,0 +1,217 @@
+#include "scene/battles.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "battle/same_mix_deck.h"
+#include "field/npc_manager.h"
+#include "field/player_movement.h"
+#include "messages/mymessage.h"
+#include "platform/engine/engine.h"
+#include "platform/script/action.h"
+#include "platform/script/steps.h"
+#include "platform/script/variables.h"
+#include "scene/battle_board.h"
+#include "story/game_button_event.h"
+
+namespace felumora::scene {
+
+namespace {
+
+constexpr int professor = 39;
+constexpr const char* allBadges = "11111111";
+
+// Kinds in card-type order: Kenka, Eater, Sad, SadFat, Relax, Fat, Dorobou, Esper, Mecha, Strong, Mechanic, and the
+// cursed Kenka, Dorobou, Fat and Esper. Badges in badge order: Eater, Kenka, Relax, Sad, Fat, Dorobou, Esper, Strong.
+// Each deck suits its owner: the thief plays thieves, the champions a little of everything.
+//                        lvl  A  E  S Sf  R  F  D ES Rb ST Ar Ma Md Mf Me  badges      skill prize
+const OpponentDeck table_[41] = {
+    {},
+    {},
+    {2, {2, 2, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0}, "00000100", 0, 300},  // 2 Kunoichi Iriko
+    {2, {3, 2, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0}, "00000001", 0, 300},  // 3 Komainu
+    {2, {0, 2, 0, 0, 2, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00001000", 0, 300},  // 4 Katsuo
+    {4, {6, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, "01000000", 0, 500},  // 5 Brawler Chidai
+    {4, {0, 0, 5, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00010000", 0, 500},  // 6 Blubberer Hotate
+    {4, {1, 2, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00100000", 0, 500},  // 7 the mascot
+    {3, {3, 0, 0, 0, 0, 0, 4, 2, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 400},  // 8 Iriko by her alley
+    {5, {1, 6, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "10000000", 0, 600},  // 9 Sayori
+    {6, {2, 0, 2, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0}, allBadges, 2, 1000},  // 10 Psychic Capelin
+    {6, {0, 0, 0, 0, 0, 0, 3, 2, 0, 0, 0, 2, 1, 0, 1}, allBadges, 3, 1000},  // 11 Witch Uni
+    {3, {3, 2, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 300},  // 12 Abara or Peanut
+    {4, {2, 0, 0, 0, 0, 0, 0, 0, 2, 2, 3, 0, 0, 0, 0}, "00000000", 0, 500},  // 13 Mechanic Wakame
+    {3, {0, 2, 3, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 400},  // 14 Street Musician
+    {1, {4, 3, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 150},  // 15 TigerHat Kid
+    {5, {2, 2, 0, 0, 0, 0, 3, 2, 0, 0, 0, 0, 0, 0, 0}, "00000000", 8, 600},  // 16 Cardsharp Mebaru
+    {3, {0, 3, 3, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 300},  // 17 Surume
+    {2, {0, 2, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0}, "00000010", 0, 300},  // 18 ShrineMaiden Ayu
+    {5, {3, 0, 0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 600},  // 19 Burglar Unagi
+    {7, {3, 0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0}, allBadges, 8, 1200},  // 20 TenguMasked Grandpa
+    {7, {1, 0, 0, 0, 0, 2, 0, 0, 2, 2, 2, 0, 0, 0, 0}, allBadges, 5, 1200},  // 21 Captain Kanpachi
+    {7, {2, 1, 1, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0}, allBadges, 5, 2000},  // 22 Champion Gen
+    {7, {1, 2, 1, 0, 2, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, allBadges, 3, 2000},  // 23 Champion Mii
+    {3, {3, 2, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0}, "00000000", 0, 400},  // 24 Wakame outside the garage
+    {2, {0, 2, 4, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 200},  // 25 Salaryman
+    {2, {3, 3, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 200},  // 26 Success Kid
+    {1, {0, 3, 2, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 150},  // 27 Plain Mascot
+    {3, {5, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 300},  // 28 YellingWomen
+    {3, {6, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 300},  // 29 MohawkDude
+    {4, {0, 5, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 400},  // 30 CandyStore Grandma
+    {3, {0, 0, 5, 2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 300},  // 31 Doomer
+    {2, {2, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 200},  // 32 TradGirl
+    {2, {0, 4, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 200},  // 33 ChubbyGirl
+    {4, {0, 2, 2, 0, 2, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 500},  // 34 Painter
+    {3, {0, 0, 4, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 300},  // 35 DoomerGirl
+    {3, {3, 2, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 400},  // 36 Gen, the rival
+    {3, {3, 2, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 400},  // 37 Mii, the rival
+    {3, {0, 3, 0, 0, 3, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 300},  // 38 SailorSuit Girl
+    {1, {1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 0},    // 39 Dr. Okuchi, the training
+    {4, {3, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0}, "00000000", 0, 500},  // 40 Pilot Tobiuo
+};
+
+const OpponentDeck mixed{1, {2, 2, 2, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 100};
+
+float numberOf(Engine& engine, const char* name) {
+    const auto value = VariableRef::global(name).Read(engine);
+    return value ? asNumber(*value) : 0;
+}
+
+std::vector<int> playerDeck(Engine& engine) {
+    std::vector<int> deck;
+    if (const ListVariable* list = engine.variables().list("MyDeck"))
+        for (const Value& entry : list->items()) deck.push_back(static_cast<int>(asNumber(entry)));
+    return deck;
+}
+
+void writeDeck(Engine& engine, const std::vector<int>& deck) {
+    ListVariable* list = engine.variables().list("MyDeck");
+    if (!list) return;
+    list->clear();
+    for (int card : deck) list->Insert(number(card), ListPosition::Last);
+    VariableRef::global("P1_cards").Write(engine, Value(static_cast<float>(deck.size())));
+}
+
+std::uint64_t battleSeed(Engine& engine) {
+    // A fresh battle each time; a scenario fixes the seed to play the same one.
+    const float fixed = numberOf(engine, "BattleSeed");
+    if (fixed > 0) return static_cast<std::uint64_t>(fixed);
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void show(ObjectRef object) {
+    if (Object* shown = object.get()) shown->setActive(true);
+}
+
+/// Step 1: the opponent's challenge stands in the message window until the player confirms it.
+void showChallenge(Engine& engine, GameButtonEvent& story) {
+    PlayerMovement& player = *story.plym;
+    // The professor lends the four friends of the training to a player who has none yet.
+    if (player.npcm->bNPC == professor && playerDeck(engine).size() < trainingDeck.size())
+        writeDeck(engine, {trainingDeck.begin(), trainingDeck.end()});
+    for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ}) show(part);
+    story.nanievent = 2;
+    // The challenge has been shown: the confirm may take it up.
+    story.X_GameButtonEvent = false;
+    player.canO = true;
+}
+
+/// Step 2: the battle itself.
+void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
+    PlayerMovement& player = *story.plym;
+    NPCmanager& town = *player.npcm;
+    const int slot = town.bNPC;
+    const OpponentDeck& rival = opponentDeck(slot);
+    std::vector<int> mine = playerDeck(engine);
+    const bool training = slot == professor;
+    const std::uint64_t seed = battleSeed(engine);
+    Random shuffle(seed);
+    for (int i = static_cast<int>(mine.size()) - 1; i > 0; --i) std::swap(mine[i], mine[shuffle.range(0, i)]);
+
+    for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ})
+        if (Object* shown = part.get()) shown->setActive(false);
+    BattleSetup setup;
+    setup.deck1 = mine;
+    setup.deck2 = drawOpponentDeck(slot, seed ^ 0x5DEECE66DULL);
+    setup.level = rival.level;
+    setup.seed = seed;
+    setup.firstSide = training ? 1 : (seed % 2 == 0 ? 1 : 2);
+    const auto badges = VariableRef::global("BadgesCODE").Read(engine);
+    setup.one.badges = badges ? asText(*badges) : std::string("00000000");
+    setup.one.skill = static_cast<int>(numberOf(engine, "nowPskill"));
+    setup.two.badges = rival.badges;
+    setup.two.skill = rival.skill;
+    setup.opponentName = slot < static_cast<int>(player.mymsg->NPC.size()) ? player.mymsg->NPC[slot] : "";
+    setup.portrait = fmt::format("portraits/battle{:02}", slot);
+    if (static_cast<int>(town.NPCprize.size()) <= slot) town.NPCprize.resize(41, 0);
+    town.NPCprize[slot] = rival.prize;
+    setup.finished = [&engine, &story, &board, training](int result) {
+        const auto& state = board.state();
+        VariableRef::global("battle_result").Write(engine, Value(static_cast<float>(result)));
+        VariableRef::global("P1_live").Write(engine, Value(static_cast<float>(state.side(1).survivors())));
+        if (training) {
+            // The professor fills the deck to nine after the training, whatever its end.
+            std::vector<int> deck = playerDeck(engine);
+            for (int gift : professorsGift)
+                if (deck.size() < 9 && std::find(deck.begin(), deck.end(), gift) == deck.end()) deck.push_back(gift);
+            writeDeck(engine, deck);
+        }
+        PlayerMovement& walker = *story.plym;
+        for (ObjectRef part : {walker.msgOBJ, walker.msgBG}) show(part);
+        story.vsNPC_over_check();
+    };
+    board.start(std::move(setup));
+}
+
+ActionList& stepList(Engine& engine, Object& owner, std::function<void()> body) {
+    auto& list = owner.add<ActionList>();
+    list.add<ActionCall>(std::move(body));
+    (void)engine;
+    return list;
+}
+
+}  // namespace
+
+const OpponentDeck& opponentDeck(int slot) {
+    if (slot < 2 || slot > 40) return mixed;
+    return table_[slot];
+}
+
+std::vector<int> drawOpponentDeck(int slot, std::uint64_t seed) {
+    const OpponentDeck& rival = opponentDeck(slot);
+    std::array<float, battle::cardTypeCount> counts{};
+    for (int i = 0; i < battle::cardTypeCount; ++i) counts[i] = static_cast<float>(rival.kinds[i]);
+    Random random(seed);
+    return battle::sameMixDeck(counts, random);
+}
+
+void declareBattleVariables(Engine& engine) {
+    auto& store = engine.variables();
+    store.declareList("MyDeck", ValueKind::number).saved = true;  // the player's nine friends
+    store.declare("P1_cards", number(0)).saved = true;            // how many the deck holds
+    store.declare("P1_live", number(0));                          // the player's survivors of the last battle
+    store.declare("battle_result", number(0));                    // how the last battle ended
+    store.declare("kane", number(0)).saved = true;                // the player's money
+    store.declare("nowPskill", number(0)).saved = true;           // the skill card taken into battle
+    store.declare("BattleSeed", number(0));
+    store.declare("turn", number(0));  // the side on turn in a battle, 0 outside one                       // a fixed
+                                       // battle for tests; 0 a fresh one each time
+}
+
+void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
+    story.battle_result = VariableRef::global("battle_result");
+    story.P1_cards = VariableRef::global("P1_cards");
+    story.P1_live = VariableRef::global("P1_live");
+    story.kane_Float = VariableRef::global("kane");
+    story.BadgesCODE = VariableRef::global("BadgesCODE");
+    story.nowPskill = VariableRef::global("nowPskill");
+    story.turn = VariableRef::global("turn");
+    Object& owner = engine.scene().create("BattleSteps");
+    auto& challenge = stepList(engine, owner, [&engine, &story] { showChallenge(engine, story); });
+    story.msg_go_act[1] = &challenge;
+    story.msg_go_act[8] = &challenge;
+    story.msg_go_act[2] = &stepList(engine, owner, [&engine, &story, &board] { startBattle(engine, story, board); });
+}
+
+}  // namespace felumora::scene
