@@ -433,6 +433,14 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
         const std::string id = (slot < 10 ? "battle0" : "battle") + std::to_string(slot);
         manager.NPC_Sprite_list.push_back(sprites.find("portraits/" + id));
     }
+    // The strays' battle portraits go by coat from 101 on; the keeper's cat, 132, follows the 31 coats.
+    for (int coat = 101; coat <= 132; ++coat)
+        manager.NEKO_Sprite_list.push_back(sprites.find("portraits/cat" + std::to_string(coat)));
+    // The pop cat talks with its mouth shut and open.
+    if (manager.gbm) {
+        manager.gbm->POPCATimg = sprites.find("portraits/cat130");
+        manager.gbm->POPCATimgO = sprites.find("portraits/cat130_open");
+    }
     for (int i = 0; i < int(manager.map_eventOBJ_pickup.size()); ++i)
         manager.skillD_pickup.push_back(VariableRef::global("skillD_pickup_" + std::to_string(i)));
     fillPoints(engine, town, manager);
