@@ -133,7 +133,10 @@ void BattleBoard::start(BattleSetup setup) {
     busy.Write(engine(), Value(true));
     showInfo(0);
     refresh();
-    say(label(state_.turnSide == handSide() || !computer_ ? "battle_you_first" : "battle_rival_first"));
+    if (computer_)
+        say(label(state_.turnSide == 1 ? "battle_you_first" : "battle_rival_first"));
+    else
+        say(label(state_.turnSide == 1 ? "battle_p1_first" : "battle_p2_first"));
 }
 
 bool BattleBoard::play(const Move& move) {
@@ -789,7 +792,11 @@ void BattleBoard::update() {
             text->text = fmt::format("{} {}", label("run"), std::string(static_cast<int>(runHeld_ / 0.34f) + 1, '.'));
         if (runHeld_ >= 1) {
             runHeld_ = -1;
-            state_.result = sim::result::ran;
+            // Against the computer the player runs; at one screen the side that runs loses to the other.
+            if (computer_)
+                state_.result = sim::result::ran;
+            else
+                state_.result = state_.turnSide == 1 ? sim::result::lost : sim::result::won;
             finish();
         }
     }

@@ -177,7 +177,8 @@ void startLocalBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board
     const std::uint64_t seed = battleSeed(engine);
     Random shuffle(seed);
     for (auto* deck : {&one, &two})
-        for (int i = static_cast<int>(deck->size()) - 1; i > 0; --i) std::swap((*deck)[i], (*deck)[shuffle.range(0, i)]);
+        for (int i = static_cast<int>(deck->size()) - 1; i > 0; --i)
+            std::swap((*deck)[i], (*deck)[shuffle.range(0, i)]);
     BattleSetup setup;
     setup.deck1 = one;
     setup.deck2 = two;
@@ -223,11 +224,11 @@ void declareBattleVariables(Engine& engine) {
     auto& store = engine.variables();
     store.declareList("MyDeck", ValueKind::number).saved = true;   // the player's nine friends
     store.declareList("MyDeck2", ValueKind::number).saved = true;  // player 2's deck for local battles
-    store.declare("P1_cards", number(0)).saved = true;            // how many the deck holds
-    store.declare("P1_live", number(0));                          // the player's survivors of the last battle
-    store.declare("battle_result", number(0));                    // how the last battle ended
-    store.declare("kane", number(0)).saved = true;                // the player's money
-    store.declare("nowPskill", number(0)).saved = true;           // the skill card taken into battle
+    store.declare("P1_cards", number(0)).saved = true;             // how many the deck holds
+    store.declare("P1_live", number(0));                           // the player's survivors of the last battle
+    store.declare("battle_result", number(0));                     // how the last battle ended
+    store.declare("kane", number(0)).saved = true;                 // the player's money
+    store.declare("nowPskill", number(0)).saved = true;            // the skill card taken into battle
     store.declare("BattleSeed", number(0));
     store.declare("turn", number(0));  // the side on turn in a battle, 0 outside one                       // a fixed
                                        // battle for tests; 0 a fresh one each time
@@ -245,9 +246,8 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     auto& challenge = stepList(engine, owner, [&engine, &story] { showChallenge(engine, story); });
     story.msg_go_act[1] = &challenge;
     story.msg_go_act[8] = &challenge;
-    story.plym->selYES_localVS = &stepList(engine, owner, [&engine, &story, &board] {
-        startLocalBattle(engine, story, board);
-    });
+    story.plym->selYES_localVS =
+        &stepList(engine, owner, [&engine, &story, &board] { startLocalBattle(engine, story, board); });
     // After the result lines the talk ends and the player walks again.
     auto& over = stepList(engine, owner, [&story] { story.overMSG(); });
     story.msg_go_act[3] = &over;
