@@ -93,6 +93,15 @@ void writeDeck(Engine& engine, const std::vector<int>& deck) {
     VariableRef::global("P1_cards").Write(engine, Value(static_cast<float>(deck.size())));
 }
 
+/// Counts a friend among those the player has, once.
+void befriend(Engine& engine, int card) {
+    ListVariable* owned = engine.variables().list("OwnedFriends");
+    if (!owned) return;
+    for (const Value& entry : owned->items())
+        if (asNumber(entry) == static_cast<float>(card)) return;
+    owned->Insert(number(card), ListPosition::Last);
+}
+
 std::uint64_t battleSeed(Engine& engine) {
     // A fresh battle each time; a scenario fixes the seed to play the same one.
     const float fixed = numberOf(engine, "BattleSeed");
@@ -108,8 +117,10 @@ void show(ObjectRef object) {
 void showChallenge(Engine& engine, GameButtonEvent& story) {
     PlayerMovement& player = *story.plym;
     // The professor lends the four friends of the training to a player who has none yet.
-    if (player.npcm->bNPC == professor && playerDeck(engine).size() < trainingDeck.size())
+    if (player.npcm->bNPC == professor && playerDeck(engine).size() < trainingDeck.size()) {
         writeDeck(engine, {trainingDeck.begin(), trainingDeck.end()});
+        for (int card : trainingDeck) befriend(engine, card);
+    }
     for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ}) show(part);
     story.nanievent = 2;
     // The challenge has been shown: the confirm may take it up.
@@ -156,6 +167,7 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
             for (int gift : professorsGift)
                 if (deck.size() < 9 && std::find(deck.begin(), deck.end(), gift) == deck.end()) deck.push_back(gift);
             writeDeck(engine, deck);
+            for (int card : deck) befriend(engine, card);
         }
         PlayerMovement& walker = *story.plym;
         walker.mymsg->serifuGO.clear();

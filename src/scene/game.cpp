@@ -18,8 +18,10 @@
 #include "platform/ui/layout.h"
 #include "scene/battle_board.h"
 #include "scene/battles.h"
+#include "scene/deck_editor.h"
 #include "scene/help_screens.h"
 #include "scene/hubs.h"
+#include "scene/menu_screen.h"
 #include "scene/scenes.h"
 #include "scene/studio.h"
 #include "scene/talk_targets.h"
@@ -67,6 +69,9 @@ void buildGame(Engine& engine) {
     const Hubs hubs = placeHubs(engine, controls, sprites, screen);
     buildStudio(engine, sprites, controls, *hubs.texts);
     wireBattles(engine, *hubs.story, buildBattleBoard(engine, sprites, *hubs.texts));
+    DeckEditor& deckEditor = buildDeckEditor(engine, sprites, *hubs.texts, controls);
+    if (Object* menu = controls.MenuOBJ.get())
+        if (auto* screen = menu->get<MenuScreen>()) screen->openDeck = [&deckEditor] { deckEditor.open(); };
     buildHelpScreens(engine, controls, sprites, screen);
     addFrontProbe(engine, player);
     for (const Place& place : town.places) addSignposts(engine, place, *hubs.town);

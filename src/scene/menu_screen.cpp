@@ -94,6 +94,10 @@ void MenuScreen::tapRow(int tapped) {
 void MenuScreen::choose() {
     if (!player || shown(player->msgOBJ)) return;
     if ((row == help || row == settings) && openHelp) return openHelp(static_cast<Row>(row));
+    if (row == deck && openDeck) {
+        close();
+        return openDeck();
+    }
     // The deck editor and the lobby are screens of their own that this scene does not hold yet; the order
     // service needs the shop panel. Their rows answer with the refusal sound rather than open a question that
     // nothing could answer.

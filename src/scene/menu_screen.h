@@ -44,6 +44,8 @@ public:
     std::vector<ComponentRef<ui::Image>> rowBacks;
     /// Opens the help on its top page or on its settings page; set by the help screens when they are built.
     std::function<void(Row)> openHelp;
+    /// Opens the deck editor; set when the editor is built.
+    std::function<void()> openDeck;
 
     /// Start: opens the menu on the field, closes it when nothing is asked in the message window.
     void toggle();

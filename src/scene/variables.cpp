@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/interface_painter.h"
 #include "scene/battles.h"
+#include "scene/deck_editor.h"
 #include "scene/scenes.h"
 #include "scene/studio.h"
 #include "shell/file_data_provider.h"
@@ -47,6 +48,7 @@ void declareVariables(Engine& engine) {
     store.declare("SEL_NO", std::string("NO"));
     declareStudioVariables(engine);
     declareBattleVariables(engine);
+    declareDeckVariables(engine);
 }
 
 void prepare(Engine& engine) {
