@@ -15,6 +15,8 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
 #include "scene/title.h"
+
+#include "scene/town.h"
 #include "scene/widgets.h"
 #include "shell/file_data_provider.h"
 #include "story/game_button_event.h"
@@ -128,6 +130,9 @@ void placeFromSave(Engine& engine) {
     const ObjectRef player = engine.scene().findWithTag("Player");
     if (!x || !y || !player || asNumber(*x) < 0) return;
     const glm::vec2 at(asNumber(*x), asNumber(*y));
+    // The place that holds the spot comes back with it: a save in a building continues in that building.
+    if (const ObjectRef system = engine.scene().find("Town"))
+        if (auto* town = system->get<Town>()) town->resumeAt(at);
     player->local.position = glm::vec3(at, player->local.position.z);
     // The camera follows from the place it is put; it keeps itself inside the field on its next step.
     if (const ObjectRef camera = engine.scene().findWithTag("MainCamera"))
@@ -147,11 +152,11 @@ void buildTitle(Engine& engine, const Hubs& hubs, const SpriteLibrary& sprites, 
 
     auto& resume = lists.add<ActionList>();
     resume.add<ActionLoad>();
+    // The player goes back to the saved spot at once, before a frame could let the field write its place over
+    // the loaded one.
+    resume.add<ActionCall>([&engine] { placeFromSave(engine); });
     resume.add<ActionRunList>(hubs.fillTexts, true);
-    resume.add<ActionCall>([&engine, &player, &story] {
-        placeFromSave(engine);
-        toField(player, story);
-    });
+    resume.add<ActionCall>([&player, &story] { toField(player, story); });
 
     auto& begin = lists.add<ActionList>();
     begin.add<ActionCall>([&player] {

@@ -136,6 +136,23 @@ void Town::arrive(int place, const assets::MapMarker& marker) {
     fitCamera();
 }
 
+bool Town::resumeAt(glm::vec2 at) {
+    for (int i = 0; i < int(places.size()); ++i) {
+        const Place& place = places[i];
+        const glm::vec2 size{float(place.map.width), float(place.map.height)};
+        const glm::vec2 inside = at - place.origin;
+        if (inside.x < 0 || inside.y < 0 || inside.x >= size.x || inside.y >= size.y) continue;
+        current = i;
+        showOnly(i);
+        if (Object* body = player.get()) body->setPosition({at.x, at.y, body->position().z});
+        map.Write(engine(), number(place.info.map));
+        map_inside.Write(engine(), number(place.info.building));
+        fitCamera();
+        return true;
+    }
+    return false;
+}
+
 void Town::showOnly(int place) {
     const bool out = outdoors(places[place].info);
     if (Object* root = outdoor.get()) root->setActive(out);

@@ -72,6 +72,9 @@ public:
     void warp(const std::string& place, const std::string& marker);
     /// Puts the player on a marker at once, without a fade.
     void arrive(int place, const assets::MapMarker& marker);
+    /// Puts the player back where a save left it: in the place whose ground holds the point, shown alone with its
+    /// map and building numbers and the camera's bounds. A point in no place changes nothing and answers false.
+    bool resumeAt(glm::vec2 at);
     bool warping() const { return warping_; }
 
 private:

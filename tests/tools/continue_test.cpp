@@ -47,6 +47,51 @@ expect position Player x > 7.5
     std::filesystem::remove_all(folder);
 }
 
+// A game saved from the menu inside a building goes on in that building, at the spot where it was saved.
+TEST(Continue, ASaveInABuildingContinuesThere) {
+    const auto scenarios = assetFolder().parent_path() / "tests" / "scenarios";
+    const auto folder = std::filesystem::temp_directory_path() / "felumora-building-test";
+    std::filesystem::remove_all(folder);
+    DriveOptions options;
+    options.dataDir = folder;
+    options.out = folder / "shots";
+    // Into the laboratory, then the menu's last row saves.
+    const auto first = parseScenario(R"(until scene 1 within 1
+include new_game_english.steps
+press left 0.45
+press down 1.4
+press right 0.45
+press down 3.1
+press right 0.45
+press up 0.5
+wait 1.5
+expect var map_inside != 0
+press start
+wait 0.5
+press up
+wait 0.3
+press O
+until shown msgSel within 3
+press O
+until var Saved == true within 2
+)",
+                                     scenarios / "first.scn");
+    ASSERT_NO_THROW(drive(first, options));
+    const auto second = parseScenario(R"(until scene 1 within 1
+press O
+until hidden Title within 1
+expect var map_inside != 0
+expect position Player x > 100
+)",
+                                      scenarios / "second.scn");
+    try {
+        drive(second, options);
+    } catch (const StartError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // Portuguese offers no name: the field opens empty, without its OK, until a letter is typed.
 TEST(Continue, AnEmptyNameHasNoOk) {
     std::string steps = "set Language 4\nuntil scene 1 within 1\npress O\nuntil shown OpeningLanguages within 1\n";
