@@ -10,6 +10,7 @@
 #include "battle/refusal.h"
 #include "battle/sim/passives.h"
 #include "battle/sim/rules.h"
+#include "common/text.h"
 #include "messages/mymessage.h"
 #include "platform/audio/service.h"
 #include "platform/audio/sounds.h"
@@ -639,10 +640,14 @@ void BattleBoard::showInfo(int slot) {
 void BattleBoard::floatText(int slot, const std::string& shown, Color colour) {
     Object* parent = screen.get();
     if (!parent) return;
-    Object& object = box(engine(), parent->ref(), "BattleFloat", centreOf(slot) - glm::vec2(30, 0), {60, 24});
-    auto& text = scene::label(object, shown, colour, true, 2);
-    text.color = colour;
-    floats_.push_back({object.ref(), 0, 0.55f, centreOf(slot) - glm::vec2(30, 0)});
+    // A dark tag behind the word, so that it reads over a card of any colour.
+    const float width = std::max(44.0f, 16.0f * static_cast<float>(text::length(shown)) + 12);
+    const glm::vec2 at = centreOf(slot) - glm::vec2(width / 2, 0);
+    Object& object = box(engine(), parent->ref(), "BattleFloat", at, {width, 36});
+    panel(object, *sprites, withAlpha(rgb(0x1B1620), 0.8f));
+    Object& words = box(engine(), object.ref(), "text", {0, 0}, {width, 36});
+    scene::label(words, shown, colour, true, 2);
+    floats_.push_back({object.ref(), 0, 0.55f, at});
 }
 
 /// Shows what a move did: the acting card lunges at its target, what it hits flashes, and each change rises
@@ -745,8 +750,13 @@ void BattleBoard::update() {
         if (Object* object = rising.object.get()) {
             const float share = std::min(1.0f, rising.age / rising.life);
             object->get<ui::Rect>()->anchoredPosition = rising.from + glm::vec2(0, 10 + 30 * share);
-            auto* text = object->get<ui::Text>();
-            text->color = withAlpha(text->color, 1 - share * share);
+            const float alpha = 1 - share * share;
+            auto* tag = object->get<ui::Image>();
+            tag->color = withAlpha(tag->color, 0.8f * alpha);
+            if (Object* words = object->find("text").get()) {
+                auto* text = words->get<ui::Text>();
+                text->color = withAlpha(text->color, alpha);
+            }
         }
     }
     std::erase_if(floats_, [this](const Float& rising) {
