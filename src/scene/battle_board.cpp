@@ -107,7 +107,57 @@ Color withAlpha(Color colour, float alpha) {
 
 }  // namespace
 
+/// The look of each battle map code: the felt of the table and its rim. 0 the home's table, 1 the streets, 2 the
+/// park, 3 the shrine, 4 the forest, 5 the game centre, 6 the garage, 7 the hideout, 8 a bedroom, 9 the restaurant,
+/// 10 the candy store, 11 by the sea, 12 the atelier, 13 to 16 the four halls, 17 the laboratory, 18 the champions.
+constexpr std::array<std::pair<unsigned, unsigned>, 19> tables{{
+    {0x8F5C33, 0x4A2A22}, {0x3F6B4A, 0x6E4029}, {0x4F8F3A, 0x6E4029}, {0x7A83A0, 0x7A1F2B}, {0x2F6B3C, 0x1F4036},
+    {0x43285A, 0x28407F}, {0x61594A, 0x2E3047}, {0x2E3047, 0x15768F}, {0x864689, 0x43285A}, {0xC47A56, 0x4A2A22},
+    {0xF0A978, 0xA46C1E}, {0x3F6FC4, 0x28407F}, {0xD9B47D, 0x8F5C33}, {0x0E4458, 0x15768F}, {0x43285A, 0x864689},
+    {0x28407F, 0x3F6FC4}, {0x7A1F2B, 0xC5480A}, {0x7A83A0, 0x2E3047}, {0xA46C1E, 0xFABD21},
+}};
+
 // ---- The battle ----
+
+void BattleBoard::setBackground(int code) {
+    const auto& [table, edge] = tables[static_cast<std::size_t>(std::clamp(code, 0, 18))];
+    if (Object* root = screen.get()) root->get<ui::Image>()->color = rgb(table);
+    if (Object* frame = rim.get()) frame->get<ui::Image>()->color = rgb(edge);
+    if (Object* sample = swatch.get()) sample->get<ui::Image>()->color = rgb(table);
+}
+
+void BattleBoard::choose(BattleSetup setup, std::function<void(int)> step, std::function<int()> chosen) {
+    setup_ = std::move(setup);
+    stepBackground_ = std::move(step);
+    chosenBackground_ = std::move(chosen);
+    state_ = {};
+    running_ = false;
+    refresh();
+    if (auto* text = sideNames[1].get()) text->text = setup_.opponentName;
+    if (auto* picture = portrait.get()) picture->sprite = sprites->find(setup_.portrait);
+    if (Object* shown = screen.get()) shown->setActive(true);
+    if (Object* panel = chooser.get()) panel->setActive(true);
+    for (ObjectRef part : {resultPanel, tipsPanel, itemRow})
+        if (Object* hidden = part.get()) hidden->setActive(false);
+    busy.Write(engine(), Value(true));
+    relabel();
+    setBackground(chosenBackground_ ? chosenBackground_() : setup_.background);
+}
+
+void BattleBoard::chooserStep(int step) {
+    if (!stepBackground_) return;
+    stepBackground_(step);
+    sound("battle_tap");
+    setBackground(chosenBackground_ ? chosenBackground_() : setup_.background);
+}
+
+void BattleBoard::chooserStart() {
+    if (Object* panel = chooser.get()) panel->setActive(false);
+    if (chosenBackground_) setup_.background = chosenBackground_();
+    stepBackground_ = {};
+    chosenBackground_ = {};
+    start(setup_);
+}
 
 void BattleBoard::start(BattleSetup setup) {
     setup_ = std::move(setup);
@@ -130,6 +180,8 @@ void BattleBoard::start(BattleSetup setup) {
     if (auto* picture = portrait.get()) picture->sprite = sprites->find(setup_.portrait);
     if (auto* panel = resultPanel.get()) panel->setActive(false);
     if (auto* panel = tipsPanel.get()) panel->setActive(false);
+    if (auto* panel = chooser.get()) panel->setActive(false);
+    setBackground(setup_.background);
     if (auto* shown = screen.get()) shown->setActive(true);
     busy.Write(engine(), Value(true));
     showInfo(0);
@@ -196,6 +248,7 @@ std::string BattleBoard::label(std::string_view name) const {
 
 void BattleBoard::relabel() {
     if (auto* text = endTurnText.get()) text->text = label("end_turn");
+    if (auto* text = startText.get()) text->text = label("battle_start");
     if (auto* text = runText.get()) text->text = label("run");
     if (auto* text = speedText.get()) text->text = fmt::format("{} ×{}", label("speed"), speed_ > 1 ? 2 : 1);
     // Japanese reads best in its own variant of the font.
@@ -1108,6 +1161,27 @@ void buildOverlays(const Parts& p) {
     result.setActive(false);
 }
 
+/// The background chooser of battles at one screen: a sample of the table between two arrows, and START.
+void buildChooser(const Parts& p) {
+    BattleBoard& board = p.board;
+    Object& panelObject = box(p.engine, p.root, "BattleChooser", {30, 300}, {300, 200});
+    panel(panelObject, p.sprites, paper, true);
+    Object& sample = box(p.engine, panelObject.ref(), "sample", {100, 92}, {100, 80});
+    panel(sample, p.sprites, felt);
+    board.swatch = sample.ref();
+    Object& previous =
+        p.button(panelObject.ref(), "ChooserPrevious", {20, 104}, {64, 56}, cream, [&board] { board.chooserStep(-1); });
+    label(box(p.engine, previous.ref(), "label", {0, 0}, {64, 56}), "◀", ink, true, 2);
+    Object& next =
+        p.button(panelObject.ref(), "ChooserNext", {216, 104}, {64, 56}, cream, [&board] { board.chooserStep(1); });
+    label(box(p.engine, next.ref(), "label", {0, 0}, {64, 56}), "▶", ink, true, 2);
+    Object& go =
+        p.button(panelObject.ref(), "ChooserStart", {70, 16}, {160, 56}, gold, [&board] { board.chooserStart(); });
+    board.startText = &label(box(p.engine, go.ref(), "label", {0, 0}, {160, 56}), "", ink, true, 2);
+    board.chooser = panelObject.ref();
+    panelObject.setActive(false);
+}
+
 /// Holding RUN: the button's press starts the count and its release stops it.
 class HoldToRun : public Component, public ui::PointerListener {
 public:
@@ -1142,6 +1216,7 @@ BattleBoard& buildBattleBoard(Engine& engine, const SpriteLibrary& sprites, Myme
     const Parts p{engine, sprites, board, root.ref()};
     Object& rim = box(engine, root.ref(), "Rim", {14, 220}, {332, 416});
     panel(rim, sprites, wood);
+    board.rim = rim.ref();
     for (int slot : slotCodes) buildSeat(p, slot);
     buildBand(p);
     buildSideRow(p, 1);
@@ -1150,6 +1225,7 @@ BattleBoard& buildBattleBoard(Engine& engine, const SpriteLibrary& sprites, Myme
     buildBottom(p);
     buildItems(p);
     buildOverlays(p);
+    buildChooser(p);
     board.runButton->add<HoldToRun>().held = [&board](bool down) { board.holdRun(down); };
     root.setActive(false);
     return board;

@@ -33,6 +33,7 @@ struct BattleSetup {
     sim::Loadout one, two;
     int level = 1;  // the computer's level for side 2; 0 for a second player at this screen
     int firstSide = 1;
+    int background = 1;  // the battle map code, which dresses the table
     std::uint64_t seed = 1;
     std::string opponentName;
     std::string portrait;  // sprite name
@@ -73,10 +74,11 @@ public:
     ComponentRef<ui::Image> portrait;
     ComponentRef<ui::Text> turnText, infoTitle, infoBody, notice, speedText, runText, endTurnText;
     ObjectRef infoPicture, endTurnButton, runButton, itemRow, resultPanel, tipsPanel;
-    ComponentRef<ui::Text> resultText, tipsText;
+    ComponentRef<ui::Text> resultText, tipsText, startText;
     std::array<ObjectRef, 4> itemButtons{};
     std::array<ComponentRef<ui::Text>, 4> itemCounts{};
     ObjectRef longCat, longCatBody, longCatHead;
+    ObjectRef rim, chooser, swatch;
     std::vector<ObjectRef> arrowDots;
     ObjectRef arrowHead;
     VariableRef busy;
@@ -84,6 +86,11 @@ public:
 
     /// Lays the board out for a new battle and shows it.
     void start(BattleSetup setup);
+    /// Shows the board with the background chooser over it: the arrows step through the backgrounds that are
+    /// unlocked, START begins the battle on the one shown.
+    void choose(BattleSetup setup, std::function<void(int)> step, std::function<int()> chosen);
+    /// Dresses the table in the look of a battle map code.
+    void setBackground(int code);
     bool running() const { return running_; }
     const sim::BattleState& state() const { return state_; }
 
@@ -98,6 +105,8 @@ public:
     void itemChosen(int index);
     void skillPressed(int side);
     void resultTapped();
+    void chooserStep(int step);
+    void chooserStart();
     void holdRun(bool down);
 
     void update() override;
@@ -146,6 +155,8 @@ private:
     glm::vec2 centreOf(int place) const;
 
     BattleSetup setup_;
+    std::function<void(int)> stepBackground_;
+    std::function<int()> chosenBackground_;
     sim::BattleState state_;
     std::unique_ptr<sim::Opponent> computer_;
     bool running_ = false, ended_ = false;

@@ -153,6 +153,7 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     setup.one.skill = static_cast<int>(numberOf(engine, "nowPskill"));
     setup.two.badges = rival.badges;
     setup.two.skill = rival.skill;
+    setup.background = static_cast<int>(numberOf(engine, "BmapCode"));
     setup.opponentName = slot < static_cast<int>(player.mymsg->NPC.size()) ? player.mymsg->NPC[slot] : "";
     setup.portrait = fmt::format("portraits/battle{:02}", slot);
     if (static_cast<int>(town.NPCprize.size()) <= slot) town.NPCprize.resize(41, 0);
@@ -207,7 +208,10 @@ void startLocalBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board
         walker.canmove = true;
         walker.canO = true;
     };
-    board.start(std::move(setup));
+    // First the players pick the table they play on.
+    board.choose(
+        std::move(setup), [&story](int step) { step > 0 ? story.vsBG_sel_next() : story.vsBG_sel_previous(); },
+        [&engine] { return static_cast<int>(numberOf(engine, "BmapCode_menu")); });
 }
 
 ActionList& stepList(Engine& engine, Object& owner, std::function<void()> body) {
@@ -242,8 +246,15 @@ void declareBattleVariables(Engine& engine) {
     store.declare("kane", number(0)).saved = true;                 // the player's money
     store.declare("nowPskill", number(0)).saved = true;            // the skill card taken into battle
     store.declare("BattleSeed", number(0));
-    store.declare("turn", number(0));  // the side on turn in a battle, 0 outside one                       // a fixed
-                                       // battle for tests; 0 a fresh one each time
+    store.declare("turn", number(0));
+    store.declare("BmapCode", number(1));                    // the battle map of the battle under way
+    store.declare("BmapCode_menu", number(1)).saved = true;  // the table chosen for battles at one screen
+    // Which tables the chooser offers: the home's and the streets' from the start, each other one once an opponent
+    // has been battled on it.
+    for (int code = 0; code < 19; ++code)
+        store.declare(fmt::format("BattleBG_{}", code), code <= 1).saved =
+            true;  // the side on turn in a battle, 0 outside one                       // a fixed
+                   // battle for tests; 0 a fresh one each time
 }
 
 void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
@@ -254,6 +265,10 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     story.BadgesCODE = VariableRef::global("BadgesCODE");
     story.nowPskill = VariableRef::global("nowPskill");
     story.turn = VariableRef::global("turn");
+    story.BmapCode = VariableRef::global("BmapCode");
+    story.BmapCode_menu = VariableRef::global("BmapCode_menu");
+    for (int code = 0; code < static_cast<int>(story.BattleBGsw.size()); ++code)
+        story.BattleBGsw[code] = VariableRef::global(fmt::format("BattleBG_{}", code));
     Object& owner = engine.scene().create("BattleSteps");
     auto& challenge = stepList(engine, owner, [&engine, &story] { showChallenge(engine, story); });
     story.msg_go_act[1] = &challenge;
