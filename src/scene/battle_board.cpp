@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 
 #include "battle/board.h"
@@ -160,6 +161,8 @@ void BattleBoard::chooserStart() {
 }
 
 void BattleBoard::start(BattleSetup setup) {
+    if (thought_.valid()) thought_.wait();
+    thought_ = {};
     setup_ = std::move(setup);
     state_ = sim::newBattle(setup_.deck1, setup_.deck2, setup_.firstSide, setup_.seed, setup_.one, setup_.two);
     computer_ = setup_.level > 0 ? std::make_unique<sim::Opponent>(setup_.level, setup_.seed * 7919 + 17) : nullptr;
@@ -869,8 +872,15 @@ void BattleBoard::computerStep(float dt) {
     if (!computer_) return;
     thinking_ += dt * speed_;
     if (!aiming_) {
-        if (thinking_ < computerPace) return;
-        aiming_ = computer_->choose(state_);
+        // The computer thinks beside the game, on a copy of the battle, so that no frame waits for it.
+        if (!thought_.valid()) {
+            if (thinking_ < computerPace) return;
+            thought_ =
+                std::async(std::launch::async, [mind = computer_.get(), seen = state_] { return mind->choose(seen); });
+            return;
+        }
+        if (thought_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        aiming_ = thought_.get();
         thinking_ = 0;
         const Move& move = *aiming_;
         if (isSlot(move.to) || move.kind == MoveKind::draw) {
@@ -946,6 +956,8 @@ void BattleBoard::resultTapped() {
 }
 
 void BattleBoard::close() {
+    if (thought_.valid()) thought_.wait();
+    thought_ = {};
     running_ = false;
     ended_ = false;
     for (Float& rising : floats_) engine().scene().destroy(rising.object);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +160,7 @@ private:
     std::function<int()> chosenBackground_;
     sim::BattleState state_;
     std::unique_ptr<sim::Opponent> computer_;
+    std::future<sim::Move> thought_;  // the computer's next move, while it thinks
     bool running_ = false, ended_ = false;
     float speed_ = 1;
     float pause_ = 0;                  // the board waits while an action plays out
