@@ -110,7 +110,8 @@ void GameButtonEvent::runStep(int list, ObjectRef target) {
 }
 
 void GameButtonEvent::runYesList(int code) {
-    if (code < 0 || code >= static_cast<int>(selyes_act.size()) || !selyes_act[code]) return;
+    // A yes that nothing answers ends the talk, so that the window never stays open with nothing to take it away.
+    if (code < 0 || code >= static_cast<int>(selyes_act.size()) || !selyes_act[code]) return overMSG();
     selyes_act[code]->Run();
 }
 
