@@ -125,6 +125,7 @@ void BattleBoard::setBackground(int code) {
     if (Object* root = screen.get()) root->get<ui::Image>()->color = rgb(table);
     if (Object* frame = rim.get()) frame->get<ui::Image>()->color = rgb(edge);
     if (Object* sample = swatch.get()) sample->get<ui::Image>()->color = rgb(table);
+    if (Object* sample = swatchRim.get()) sample->get<ui::Image>()->color = rgb(edge);
 }
 
 void BattleBoard::choose(BattleSetup setup, std::function<void(int)> step, std::function<int()> chosen) {
@@ -1083,11 +1084,11 @@ void buildTop(const Parts& p) {
     Object& face = box(p.engine, bar.ref(), "portrait", {8, 6}, {56, 56});
     panel(face, p.sprites, paper);
     p.board.portrait = &picture(box(p.engine, face.ref(), "picture", {4, 4}, {48, 48}), {});
-    Object& name = box(p.engine, bar.ref(), "RivalName", {72, 22}, {150, 24});
+    Object& name = box(p.engine, bar.ref(), "RivalName", {72, 22}, {136, 24});
     p.board.sideNames[1] = &label(name, "", paper);
     BattleBoard& board = p.board;
-    Object& speed = p.button(bar.ref(), "BattleSpeed", {226, 14}, {76, 40}, cream, [&board] { board.speedPressed(); });
-    p.board.speedText = &label(box(p.engine, speed.ref(), "label", {0, 0}, {76, 40}), "", ink, true);
+    Object& speed = p.button(bar.ref(), "BattleSpeed", {212, 14}, {90, 40}, cream, [&board] { board.speedPressed(); });
+    p.board.speedText = &label(box(p.engine, speed.ref(), "label", {0, 0}, {90, 40}), "", ink, true);
     Object& tips = p.button(bar.ref(), "BattleTips", {308, 14}, {44, 40}, cream, [&board] { board.tipsPressed(); });
     label(box(p.engine, tips.ref(), "label", {0, 0}, {44, 40}), "?", ink, true, 2);
 }
@@ -1178,9 +1179,17 @@ void buildChooser(const Parts& p) {
     BattleBoard& board = p.board;
     Object& panelObject = box(p.engine, p.root, "BattleChooser", {30, 300}, {300, 200});
     panel(panelObject, p.sprites, paper, true);
-    Object& sample = box(p.engine, panelObject.ref(), "sample", {100, 92}, {100, 80});
+    // A small table: its rim, and the felt with two rows of seats on it.
+    Object& edge = box(p.engine, panelObject.ref(), "edge", {96, 88}, {108, 88});
+    panel(edge, p.sprites, wood);
+    board.swatchRim = edge.ref();
+    Object& sample = box(p.engine, edge.ref(), "sample", {8, 8}, {92, 72});
     panel(sample, p.sprites, felt);
     board.swatch = sample.ref();
+    for (int i = 0; i < 6; ++i) {
+        Object& seat = box(p.engine, sample.ref(), "seat", {8.0f + 26 * (i % 3), 8.0f + 30 * (i / 3)}, {24, 26});
+        fill(seat, withAlpha(rgb(0x1B1620), 0.25f));
+    }
     Object& previous =
         p.button(panelObject.ref(), "ChooserPrevious", {20, 104}, {64, 56}, cream, [&board] { board.chooserStep(-1); });
     label(box(p.engine, previous.ref(), "label", {0, 0}, {64, 56}), "◀", ink, true, 2);

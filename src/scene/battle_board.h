@@ -79,7 +79,7 @@ public:
     std::array<ObjectRef, 4> itemButtons{};
     std::array<ComponentRef<ui::Text>, 4> itemCounts{};
     ObjectRef longCat, longCatBody, longCatHead;
-    ObjectRef rim, chooser, swatch;
+    ObjectRef rim, chooser, swatch, swatchRim;
     std::vector<ObjectRef> arrowDots;
     ObjectRef arrowHead;
     VariableRef busy;
