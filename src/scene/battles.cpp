@@ -123,6 +123,7 @@ void showChallenge(Engine& engine, GameButtonEvent& story) {
     }
     for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ}) show(part);
     story.nanievent = 2;
+    story.vsBGM_NPC();  // the opponent's battle tune begins with its intro
     // The challenge has been shown: the confirm may take it up.
     story.X_GameButtonEvent = false;
     player.canO = true;
@@ -142,6 +143,7 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
 
     for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ})
         if (Object* shown = part.get()) shown->setActive(false);
+    story.BGM_ON_inbattle();
     BattleSetup setup;
     setup.deck1 = mine;
     setup.deck2 = drawOpponentDeck(slot, seed ^ 0x5DEECE66DULL);
@@ -170,6 +172,7 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
             writeDeck(engine, deck);
             for (int card : deck) befriend(engine, card);
         }
+        if (result == sim::result::won) story.winBGM();
         PlayerMovement& walker = *story.plym;
         walker.mymsg->serifuGO.clear();
         story.vsNPC_over_check();
@@ -203,11 +206,16 @@ void startLocalBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board
     setup.opponentName = player.mymsg->label("deck_p2");
     setup.portrait = "portraits/battle36";
     setup.finished = [&story](int) {
+        // The field's music comes back.
+        story.XbgmCheck = false;
+        story.checkBGM();
         PlayerMovement& walker = *story.plym;
         walker.serifuing = false;
         walker.canmove = true;
         walker.canO = true;
     };
+    story.XbgmCheck = true;
+    story.vsBGM_GB();
     // First the players pick the table they play on.
     board.choose(
         std::move(setup), [&story](int step) { step > 0 ? story.vsBG_sel_next() : story.vsBG_sel_previous(); },
@@ -276,7 +284,11 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     story.plym->selYES_localVS =
         &stepList(engine, owner, [&engine, &story, &board] { startLocalBattle(engine, story, board); });
     // After the result lines the talk ends and the player walks again.
-    auto& over = stepList(engine, owner, [&story] { story.overMSG(); });
+    auto& over = stepList(engine, owner, [&story] {
+        story.overMSG();
+        story.XbgmCheck = false;
+        story.checkBGM();
+    });
     story.msg_go_act[3] = &over;
     story.msg_go_act[17] = &over;
     story.msg_go_act[2] = &stepList(engine, owner, [&engine, &story, &board] { startBattle(engine, story, board); });
