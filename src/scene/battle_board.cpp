@@ -180,6 +180,11 @@ void BattleBoard::start(BattleSetup setup) {
     cancelDrag();
     disarm();
     if (auto* text = sideNames[1].get()) text->text = setup_.opponentName;
+    for (int i = 0; i < 7; ++i)
+        if (Object* star = levelStars[i].get()) {
+            star->setActive(setup_.level > 0);
+            star->get<ui::Image>()->color = i < setup_.level ? gold : Color{0.35f, 0.3f, 0.3f, 1};
+        }
     relabel();
     if (auto* picture = portrait.get()) picture->sprite = sprites->find(setup_.portrait);
     if (auto* panel = resultPanel.get()) panel->setActive(false);
@@ -1086,6 +1091,12 @@ void buildTop(const Parts& p) {
     p.board.portrait = &picture(box(p.engine, face.ref(), "picture", {4, 4}, {48, 48}), {});
     Object& name = box(p.engine, bar.ref(), "RivalName", {72, 22}, {136, 24});
     p.board.sideNames[1] = &label(name, "", paper);
+    // The computer's level as stars, one to seven.
+    for (int i = 0; i < 7; ++i) {
+        Object& star = box(p.engine, bar.ref(), fmt::format("RivalStar{}", i + 1), {72.0f + 18 * i, 4}, {20, 20});
+        picture(star, p.sprites.find("parts/icons/ability/star"));
+        p.board.levelStars[i] = star.ref();
+    }
     BattleBoard& board = p.board;
     Object& speed = p.button(bar.ref(), "BattleSpeed", {212, 14}, {90, 40}, cream, [&board] { board.speedPressed(); });
     p.board.speedText = &label(box(p.engine, speed.ref(), "label", {0, 0}, {90, 40}), "", ink, true);

@@ -76,6 +76,7 @@ public:
     ComponentRef<ui::Text> turnText, infoTitle, infoBody, notice, speedText, runText, endTurnText;
     ObjectRef infoPicture, endTurnButton, runButton, itemRow, resultPanel, tipsPanel;
     ComponentRef<ui::Text> resultText, tipsText, startText;
+    std::array<ObjectRef, 7> levelStars{};  // the level of the computer
     std::array<ObjectRef, 4> itemButtons{};
     std::array<ComponentRef<ui::Text>, 4> itemCounts{};
     ObjectRef longCat, longCatBody, longCatHead;
