@@ -1,5 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 #include "common/files.h"
 #include "tools/dev/drive.h"
@@ -48,12 +51,21 @@ int main(int argc, char** argv) {
         if (*driveCommand) {
             if (language >= 0) drive.language = language;
             drive.out = out;
-            drive.dataDir = dataDir.empty()
-                                ? std::filesystem::temp_directory_path() / fmt::format("felumora-drive-{}", ::getpid())
-                                : std::filesystem::path(dataDir);
+            // Without a folder of its own, a scenario starts from a fresh, empty one that nothing else has used
+            // and that goes again however the run ends, so that no earlier run's save can change what it sees.
+            std::string fresh;
+            if (dataDir.empty()) {
+                fresh = (std::filesystem::temp_directory_path() / "felumora-drive-XXXXXX").string();
+                if (::mkdtemp(fresh.data()) == nullptr) throw std::runtime_error("cannot make a folder for saves");
+            }
+            const std::unique_ptr<const std::string, void (*)(const std::string*)> cleanup(
+                dataDir.empty() ? &fresh : nullptr, [](const std::string* folder) {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(*folder, ignored);
+                });
+            drive.dataDir = dataDir.empty() ? std::filesystem::path(fresh) : std::filesystem::path(dataDir);
             const auto scenario = dev::loadScenario(file);
             const auto result = dev::drive(scenario, drive);
-            if (dataDir.empty()) std::filesystem::remove_all(drive.dataDir);
             std::printf("{\"scenario\": \"%s\", \"steps\": %d, \"frames\": %ld, \"shots\": %d}\n", file.c_str(),
                         result.steps, result.frames, result.shots);
         }
