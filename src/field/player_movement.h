@@ -214,6 +214,8 @@ public:
 
     void start() override { menu_time = 1; }
 
+    /// Canvas pixels per unit of the message window's shapes: its usual width is 64 units (scene data).
+    float windowUnit = 1;
     /// Puts the message window back in its usual shape after a purchase question (player_movement_window.cpp).
     void SHOP_X_msgselXYZ();
 

@@ -21,8 +21,8 @@ ui::Rect* rectOf(const ComponentRef<ui::Image>& image) {
 
 void PlayerMovement::SHOP_X_msgselXYZ() {
     if (!mymsg) return;
-    if (auto* rect = rectOf(mymsg->msg_BG_IMG)) rect->setSize({windowWidth, rect->size().y});
-    if (auto* rect = rectOf(mymsg->msg_sel_BG_IMG)) rect->setSize({rect->size().x, choiceHeight});
+    if (auto* rect = rectOf(mymsg->msg_BG_IMG)) rect->setSize({windowWidth * windowUnit, rect->size().y});
+    if (auto* rect = rectOf(mymsg->msg_sel_BG_IMG)) rect->setSize({rect->size().x, choiceHeight * windowUnit});
     if (auto* cursor = messageSeliconOBJ.get()) cursor->local.position = firstAnswer;
     if (auto* box = msgSelObj.get()) box->local.position = choiceBox;
 }

@@ -234,9 +234,11 @@ FrameRoutine Mymessage::buy_check() {
     if (auto* box = plym->msgSelObj.get()) box->local.position = purchaseChoice;
     if (auto* cursor = plym->SHOP_SelOBJ.get()) cursor->setActive(false);
     if (auto* background = msg_BG_IMG.get())
-        if (auto* rect = background->object().get<ui::Rect>()) rect->setSize({purchaseWindowWidth, rect->size().y});
+        if (auto* rect = background->object().get<ui::Rect>())
+            rect->setSize({purchaseWindowWidth * plym->windowUnit, rect->size().y});
     if (auto* background = msg_sel_BG_IMG.get())
-        if (auto* rect = background->object().get<ui::Rect>()) rect->setSize({rect->size().x, purchaseChoiceHeight});
+        if (auto* rect = background->object().get<ui::Rect>())
+            rect->setSize({rect->size().x, purchaseChoiceHeight * plym->windowUnit});
     if (auto* box = plym->msgSelObj.get()) box->setActive(true);
     if (auto* cursor = plym->messageSeliconOBJ.get()) cursor->setActive(true);
     plym->Busy.Write(engine(), false);

@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/script/action.h"
 #include "scene/menu_screen.h"
+#include "scene/shop_panel.h"
 #include "scene/widgets.h"
 #include "story/game_button_event.h"
 #include "story/music.h"
@@ -80,7 +81,9 @@ Hubs placeHubs(Engine& engine, PlayerMovement& player, const SpriteLibrary& spri
     }
     hubs.story->nameMusicAndControls();
     buildMenuScreen(engine, player, *hubs.texts, sprites, screen);
+    buildShopPanel(engine, player, *hubs.texts, *hubs.story, sprites, screen);
     buildWindow(engine, player, sprites, screen);
+    fitWindowToShop(player, *hubs.texts);
     // The next marker shows exactly while a complete line waits for the confirm.
     hubs.story->msgok = player.messageiconOBJ;
 

@@ -58,7 +58,6 @@ constexpr RosterSlot table_[] = {
     {R::battle, 27, "battle27", "streets", "battle27", "", 5, Stand::walks},       // Plain Mascot
     {R::battle, 28, "battle28", "streets", "battle28", "", 2, Stand::walks},       // YellingWomen
     {R::battle, 29, "battle29", "streets", "battle29", "", 0, Stand::walks},       // MohawkDude
-    {R::battle, 30, "battle30", "candy_store", "keeper", "8", 4, Stand::still},    // CandyStore Grandma, the shop
     {R::battle, 31, "battle31", "riverside", "battle31", "", 0, Stand::still},     // Doomer
     {R::battle, 32, "battle32", "streets", "battle32", "", 2, Stand::walks},       // TradGirl
     {R::battle, 33, "battle33", "game_centre", "battle33", "", 2, Stand::walks},   // ChubbyGirl
@@ -71,7 +70,8 @@ constexpr RosterSlot table_[] = {
     {R::battle, 40, "battle40", "riverside", "battle40", "", 0, Stand::walks},     // Pilot Tobiuo
     // Those who only talk, by slot; some are things of the house.
     {R::talk, 0, "talk00", "home", "bed", "8", 0, Stand::thing},
-    {R::talk, 1, "talk01", "candy_store", "order_desk", "8", 4, Stand::still},  // the order service
+    // CandyStore Grandma keeps the item shop and battles as opponent 30; beating her opens the order service.
+    {R::talk, 1, "battle30", "candy_store", "keeper", "8", 4, Stand::still},
     {R::talk, 2, "talk02", "home", "table", "", 0, Stand::thing},
     {R::talk, 3, "talk03", "home", "wardrobe", "8", 0, Stand::thing},
     {R::talk, 4, "talk04", "home", "workbench", "8", 0, Stand::thing},
@@ -420,7 +420,7 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
     manager.NPC_champion_B = battler(22);
     manager.NPC_champion_G = battler(23);
     manager.NPC_DIY = battler(34);
-    manager.NPC_shop = battler(30);
+    manager.NPC_shop = town::slot(manager.npc, 1);
     manager.NPC_Doomer = battler(31);
     manager.NPC_DoomerGirl = battler(35);
     manager.NPC_Rat = battler(12);

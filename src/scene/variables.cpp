@@ -7,6 +7,7 @@
 #include "scene/battles.h"
 #include "scene/deck_editor.h"
 #include "scene/scenes.h"
+#include "scene/shop_panel.h"
 #include "scene/studio.h"
 #include "shell/file_data_provider.h"
 
@@ -49,6 +50,7 @@ void declareVariables(Engine& engine) {
     declareStudioVariables(engine);
     declareBattleVariables(engine);
     declareDeckVariables(engine);
+    declareShopVariables(engine);
 }
 
 void prepare(Engine& engine) {

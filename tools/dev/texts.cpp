@@ -39,6 +39,15 @@ Box battleBoxOf(const std::string& label) {
     return {464, 2};
 }
 
+/// The shop panel's words stand in its narrow right-hand column, its names in the header and on the rows.
+Box shopBoxOf(const std::string& label) {
+    if (label.starts_with("shop_about_")) return {114, 8};
+    if (label == "shop_exit_words") return {114, 4};
+    if (label == "shop_next_page") return {52, 1};
+    if (label.starts_with("shop_title")) return {142, 1};
+    return {114, 1};
+}
+
 Box boxOf(const std::string& field) {
     static const std::set<std::string> labels{"settings",
                                               "rewards",
@@ -147,7 +156,8 @@ struct Checker {
             problem(table, entry, fmt::format("the font has no U+{:04X}", static_cast<unsigned>(c)));
         const bool onBoard =
             entry.field == "label" && (entry.label.starts_with("battle_") || entry.label.starts_with("passive_"));
-        const Box box = onBoard ? battleBoxOf(entry.label) : boxOf(entry.field);
+        const bool inShop = entry.field == "label" && entry.label.starts_with("shop_");
+        const Box box = onBoard ? battleBoxOf(entry.label) : inShop ? shopBoxOf(entry.label) : boxOf(entry.field);
         text::LayoutRequest request;
         request.width = box.width;
         request.height = 10000;

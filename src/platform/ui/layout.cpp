@@ -24,7 +24,8 @@ Area Rect::area() const {
     // The object's own place and scale count too, in canvas pixels: the game's lists move cursors and
     // boxes by setting them, as they do for things in the world.
     const glm::vec2 extent = (high - low + sizeDelta) * glm::vec2(object().local.scale);
-    const glm::vec2 pivotAt = low + (high - low) * pivot + anchoredPosition + glm::vec2(object().local.position);
+    const glm::vec2 pivotAt =
+        low + (high - low) * pivot + anchoredPosition + glm::vec2(object().local.position) * placeUnit;
     const glm::vec2 min = pivotAt - pivot * extent;
     return {min, min + extent};
 }

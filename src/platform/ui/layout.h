@@ -46,6 +46,9 @@ public:
     glm::vec2 pivot{0.5f, 0.5f};
     glm::vec2 anchoredPosition{0, 0};
     glm::vec2 sizeDelta{100, 100};  // the size beyond what the anchors span
+    /// How many canvas pixels one unit of the object's own place counts for. A list that moves its cursor in
+    /// units of its own, row by row, sets this on the cursor and the rows alike.
+    float placeUnit = 1;
 
     /// Its rectangle on the canvas.
     Area area() const;
