@@ -123,6 +123,10 @@ public:
 
     /// The board place under a canvas point, or `nowhere`.
     int placeAt(glm::vec2 at) const;
+    /// The canvas point at the middle of a board place.
+    glm::vec2 placeCentre(int place) const { return centreOf(place); }
+    /// True when a hand may make its next move: its turn, nothing playing out, nothing armed or dragged.
+    bool awaitingHand() const { return !locked() && armed_ == Armed::none && !pressing_ && !dragging_; }
 
 private:
     /// What the hand has chosen before the card or seat it works on: an item or the skill.

@@ -1,5 +1,7 @@
 #include "scene/battles.h"
 
+#include "messages/sound_table.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -253,16 +255,13 @@ void declareBattleVariables(Engine& engine) {
     store.declare("battle_result", number(0));                     // how the last battle ended
     store.declare("kane", number(0)).saved = true;                 // the player's money
     store.declare("nowPskill", number(0)).saved = true;            // the skill card taken into battle
-    store.declare("BattleSeed", number(0));
-    store.declare("turn", number(0));
-    store.declare("BmapCode", number(1));                    // the battle map of the battle under way
-    store.declare("BmapCode_menu", number(1)).saved = true;  // the table chosen for battles at one screen
+    store.declare("BattleSeed", number(0));                        // a fixed battle for tests; 0 a fresh one each time
+    store.declare("turn", number(0));                              // the side on turn in a battle, 0 outside one
+    store.declare("BmapCode", number(1));                          // the battle map of the battle under way
+    store.declare("BmapCode_menu", number(1)).saved = true;        // the table chosen for battles at one screen
     // Which tables the chooser offers: the home's and the streets' from the start, each other one once an opponent
     // has been battled on it.
-    for (int code = 0; code < 19; ++code)
-        store.declare(fmt::format("BattleBG_{}", code), code <= 1).saved =
-            true;  // the side on turn in a battle, 0 outside one                       // a fixed
-                   // battle for tests; 0 a fresh one each time
+    for (int code = 0; code < 19; ++code) store.declare(fmt::format("BattleBG_{}", code), code <= 1).saved = true;
 }
 
 void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
@@ -292,6 +291,11 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     story.msg_go_act[3] = &over;
     story.msg_go_act[17] = &over;
     story.msg_go_act[2] = &stepList(engine, owner, [&engine, &story, &board] { startBattle(engine, story, board); });
+    // A reward line read: its jingle, and the next confirm ends the talk.
+    story.msg_go_act[4] = &stepList(engine, owner, [&story] {
+        if (story.plym && story.plym->mymsg)
+            story.plym->mymsg->SoundClip(story.getBadges < 9 ? Sound::badgeJingle : Sound::rewardJingle);
+    });
 }
 
 }  // namespace felumora::scene

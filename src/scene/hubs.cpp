@@ -11,6 +11,7 @@
 #include "platform/script/action.h"
 #include "scene/menu_screen.h"
 #include "scene/shop_panel.h"
+#include "scene/story_variables.h"
 #include "scene/widgets.h"
 #include "story/game_button_event.h"
 #include "story/music.h"
@@ -71,6 +72,7 @@ Hubs placeHubs(Engine& engine, PlayerMovement& player, const SpriteLibrary& spri
     hubs.town->plym = &player;
     hubs.town->gbm = hubs.story;
     hubs.story->SEvolume = VariableRef::global("SEvolume");
+    wireStoryVariables(*hubs.story);
     hubs.texts->PlayerNameVar = VariableRef::global("PlayerNameVar");
     player.WHO = VariableRef::global("WHO");
 

@@ -98,10 +98,17 @@ void MenuScreen::choose() {
         close();
         return openDeck();
     }
-    // The deck editor and the lobby are screens of their own that this scene does not hold yet; the order
-    // service needs the shop panel. Their rows answer with the refusal sound rather than open a question that
-    // nothing could answer.
-    // A battle needs a deck of nine on each side.
+    // The order service takes orders once the candy store's grandma has been beaten.
+    if (row == orderService && player->selYES_menuShop && player->gbm && player->gbm->canBUY.Read(engine()) &&
+        asBool(*player->gbm->canBUY.Read(engine()))) {
+        if (!texts) return;
+        texts->SoundClip(Sound::cursor);
+        openWindow();
+        player->serifuing = true;
+        return texts->menuSHOP_check();
+    }
+    // The lobby is a screen of its own that this scene does not hold yet: its row answers with the refusal sound
+    // rather than open a question that nothing could answer. A battle needs a deck of nine on each side.
     const auto cards = engine().variables().read("P1_cards");
     const bool deckReady = cards && asNumber(*cards) >= 9;
     if (row == localBattle && player->selYES_localVS && deckReady) {
@@ -303,7 +310,6 @@ void buildMenuScreen(Engine& engine, PlayerMovement& player, Mymessage& texts, c
     if (auto* story = player.gbm) {
         story->BadgesCODE = VariableRef::global("BadgesCODE");
         story->skillD_kakera = VariableRef::global("skillD_kakera");
-        story->hasSkill_D = VariableRef::global("hasSkill_D");
         story->ChampionshipRing = VariableRef::global("ChampionshipRing");
     }
 

@@ -475,8 +475,9 @@ void buildShopPanel(Engine& engine, PlayerMovement& player, Mymessage& texts, Ga
         shop::setShown(player.messageiconOBJ, false);
         texts.SoundClip(1);
         shop::setShown(player.MenuOBJ, true);
+        // The exit row took movement and the confirm away; the menu holds the player until it closes.
         player.canO = true;
-        player.canmove = false;
+        player.canmove = true;
     });
 }
 

@@ -8,6 +8,7 @@
 #include "scene/deck_editor.h"
 #include "scene/scenes.h"
 #include "scene/shop_panel.h"
+#include "scene/story_variables.h"
 #include "scene/studio.h"
 #include "shell/file_data_provider.h"
 
@@ -39,7 +40,6 @@ void declareVariables(Engine& engine) {
     // What the menu's ID card shows: the badges won, one character each, the skill D fragments and the ring.
     store.declare("BadgesCODE", std::string("00000000")).saved = true;
     store.declare("skillD_kakera", number(0)).saved = true;
-    store.declare("hasSkill_D", false).saved = true;
     store.declare("ChampionshipRing", false).saved = true;
     store.declare("oldWHO", number(-1)).saved = true;   // the look of an earlier game, -1 for none
     store.declare("PlayerX", number(-1)).saved = true;  // where the player stood, -1 before a game
@@ -51,6 +51,7 @@ void declareVariables(Engine& engine) {
     declareBattleVariables(engine);
     declareDeckVariables(engine);
     declareShopVariables(engine);
+    declareStoryVariables(engine);
 }
 
 void prepare(Engine& engine) {

@@ -181,11 +181,14 @@ TEST_F(TownPaths, TheRostersFillEverySlotUnderTheAgreedIds) {
         char expected[16];
         if (entry.roster == Roster::battle) std::snprintf(expected, sizeof expected, "battle%02d", entry.slot);
         if (entry.roster == Roster::talk) std::snprintf(expected, sizeof expected, "talk%02d", entry.slot);
+        // The shopkeeper talks in slot 1 and battles as opponent 30, so she wears the pictures of 30.
+        if (entry.roster == Roster::talk && entry.slot == 1) std::snprintf(expected, sizeof expected, "battle30");
         if (entry.roster == Roster::battle || entry.roster == Roster::talk) {
             EXPECT_STREQ(entry.id, expected);
         }
     }
-    for (int slot = 2; slot <= 40; ++slot) EXPECT_TRUE(slots[Roster::battle].contains(slot)) << "battle " << slot;
+    for (int slot = 2; slot <= 40; ++slot)
+        EXPECT_EQ(slots[Roster::battle].contains(slot), slot != 30) << "battle " << slot;
     for (int slot = 0; slot <= 22; ++slot) EXPECT_TRUE(slots[Roster::talk].contains(slot)) << "talk " << slot;
     EXPECT_EQ(slots[Roster::townCat].size(), 5u);
     EXPECT_EQ(slots[Roster::statue].size(), 3u);

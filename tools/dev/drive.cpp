@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -19,7 +22,9 @@
 #include "platform/script/save.h"
 #include "platform/script/variables.h"
 #include "platform/ui/graphics.h"
+#include "scene/battle_board.h"
 #include "scene/scenes.h"
+#include "scene/town.h"
 #include "tools/dev/locate.h"
 
 namespace felumora::dev {
@@ -148,6 +153,196 @@ private:
             if (!canvas) fail(step, "\"" + place.object + "\" is not on the screen");
         }
         return runtime_.painter().letterbox().toWindow(*canvas);
+    }
+
+    void tapCanvas(glm::vec2 canvas) {
+        const glm::vec2 at = runtime_.painter().letterbox().toWindow(canvas);
+        pointer(input::PointerPhase::move, at);
+        frames(frameTime);
+        pointer(input::PointerPhase::down, at);
+        frames(frameTime);
+        pointer(input::PointerPhase::up, at);
+        frames(frameTime);
+    }
+
+    void tapObject(const Step& step, const ObjectRef& object) {
+        const auto canvas = object ? locateOnCanvas(engine_, object) : std::nullopt;
+        if (!canvas) fail(step, "a button of the board is not on the screen");
+        tapCanvas(*canvas);
+    }
+
+    void dragCanvas(glm::vec2 fromCanvas, glm::vec2 toCanvas) {
+        const auto& box = runtime_.painter().letterbox();
+        const glm::vec2 from = box.toWindow(fromCanvas), to = box.toWindow(toCanvas);
+        pointer(input::PointerPhase::move, from);
+        frames(frameTime);
+        pointer(input::PointerPhase::down, from);
+        frames(frameTime);
+        for (int i = 1; i <= 20; ++i) {
+            pointer(input::PointerPhase::move, from + (to - from) * (float(i) / 20));
+            frames(frameTime);
+        }
+        pointer(input::PointerPhase::up, to);
+        frames(frameTime);
+    }
+
+    void rubCanvas(glm::vec2 canvas) {
+        const auto& box = runtime_.painter().letterbox();
+        const glm::vec2 at = box.toWindow(canvas), reach = box.toWindow({24, 0}) - box.toWindow({0, 0});
+        pointer(input::PointerPhase::move, at);
+        frames(frameTime);
+        pointer(input::PointerPhase::down, at);
+        frames(frameTime);
+        for (int i = 1; i <= 30; ++i) {
+            pointer(input::PointerPhase::move, at + reach * std::sin(6.2831853f * 3 * float(i) / 30));
+            frames(frameTime);
+        }
+        pointer(input::PointerPhase::up, at);
+        frames(frameTime);
+    }
+
+    /// Walks the player by the arrow keys to a marker of the place it is in, or beside it facing it, along the
+    /// shortest way over the map's open cells. Ends early when a door takes the player elsewhere.
+    void walk(const Step& step) {
+        const ObjectRef townObject = engine_.scene().find("Town");
+        auto* town = townObject ? townObject->get<scene::Town>() : nullptr;
+        Object* player = engine_.scene().find("Player").get();
+        if (!town || !player) fail(step, "there is no town to walk in");
+        const scene::Place& place = town->here();
+        const int placeIndex = town->current;
+        const auto* marker = place.map.marker(step.name);
+        if (!marker) fail(step, "the place " + place.map.name + " has no marker \"" + step.name + "\"");
+        glm::ivec2 goal = marker->cell, facing{0, 0};
+        if (step.side == "below") facing = {0, 1};
+        if (step.side == "above") facing = {0, -1};
+        if (step.side == "left") facing = {1, 0};
+        if (step.side == "right") facing = {-1, 0};
+        goal -= facing;
+        const auto cellOf = [&] {
+            const glm::vec2 at = glm::vec2(player->position()) - place.origin;
+            return glm::ivec2(int(std::floor(at.x)), int(std::floor(at.y)));
+        };
+        // The shortest way over open cells; the goal itself may be a door.
+        const auto& map = place.map;
+        std::vector<int> from(map.width * map.height, -1);
+        const auto index = [&](glm::ivec2 c) { return c.y * map.width + c.x; };
+        const glm::ivec2 start = cellOf();
+        std::vector<glm::ivec2> queue{start};
+        from[index(start)] = index(start);
+        for (std::size_t at = 0; at < queue.size() && from[index(goal)] < 0; ++at)
+            for (glm::ivec2 d : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const glm::ivec2 next = queue[at] + d;
+                if (next.x < 0 || next.y < 0 || next.x >= map.width || next.y >= map.height) continue;
+                if (from[index(next)] >= 0 || (map.solid(next.x, next.y) && next != goal)) continue;
+                from[index(next)] = index(queue[at]);
+                queue.push_back(next);
+            }
+        if (from[index(goal)] < 0) fail(step, "no way leads to " + step.name);
+        std::vector<glm::ivec2> way;
+        for (int at = index(goal); at != index(start); at = from[at]) way.push_back({at % map.width, at / map.width});
+        std::reverse(way.begin(), way.end());
+
+        float waited = 0;
+        const auto hold = [&](input::KeyCode key, const std::function<bool()>& arrived) {
+            runtime_.inject(input::KeyEvent{key, true});
+            while (!arrived() && town->current == placeIndex && !town->warping()) {
+                frames(frameTime);
+                if ((waited += frameTime) > step.seconds) {
+                    runtime_.inject(input::KeyEvent{key, false});
+                    const glm::vec2 now = glm::vec2(player->position()) - place.origin;
+                    fail(step, fmt::format("did not reach {} within {} s: stuck at ({:.2f}, {:.2f}) on the way to cell "
+                                           "({}, {})",
+                                           step.name, step.seconds, now.x, now.y, goal.x, goal.y));
+                }
+            }
+            runtime_.inject(input::KeyEvent{key, false});
+            frames(frameTime);
+        };
+        // Straight runs of the way, each held until the player's middle reaches the run's last cell.
+        for (std::size_t at = 0; at < way.size() && town->current == placeIndex && !town->warping();) {
+            const glm::ivec2 d = way[at] - (at == 0 ? start : way[at - 1]);
+            std::size_t end = at;
+            while (end + 1 < way.size() && way[end + 1] - way[end] == d) ++end;
+            const glm::vec2 target = place.origin + glm::vec2(way[end]) + glm::vec2(0.5f);
+            const auto key = d.x > 0   ? input::KeyCode::right
+                             : d.x < 0 ? input::KeyCode::left
+                             : d.y > 0 ? input::KeyCode::up
+                                       : input::KeyCode::down;
+            hold(key, [&] {
+                const glm::vec2 now(player->position());
+                return d.x != 0 ? (now.x - target.x) * float(d.x) > -0.05f : (now.y - target.y) * float(d.y) > -0.05f;
+            });
+            at = end + 1;
+        }
+        if (facing != glm::ivec2{0, 0} && town->current == placeIndex) {
+            const auto key = facing.x > 0   ? input::KeyCode::right
+                             : facing.x < 0 ? input::KeyCode::left
+                             : facing.y > 0 ? input::KeyCode::up
+                                            : input::KeyCode::down;
+            // Against the one faced, a short push only turns the player.
+            runtime_.inject(input::KeyEvent{key, true});
+            frames(0.15f);
+            runtime_.inject(input::KeyEvent{key, false});
+            frames(frameTime);
+        }
+    }
+
+    /// Plays the hand's side of the battle on the board by the pointer, each move the one that the computer
+    /// of the step's level would choose, until the battle is over.
+    void playBattle(const Step& step) {
+        using scene::BattleBoard;
+        const ObjectRef battle = engine_.scene().find("Battle");
+        auto* board = battle ? battle->get<BattleBoard>() : nullptr;
+        if (!board || !board->running()) fail(step, "no battle is on the board");
+        sim::Opponent hand(step.level, 7);
+        float waited = 0;
+        const auto wait = [&](float seconds) {
+            frames(seconds);
+            waited += seconds;
+            if (waited > step.seconds) fail(step, fmt::format("the battle has not ended after {} s", step.seconds));
+        };
+        while (board->running() && !board->state().over()) {
+            if (!board->awaitingHand()) {
+                wait(frameTime);
+                continue;
+            }
+            const sim::Move move = hand.choose(board->state());
+            const int side = board->state().turnSide;
+            switch (move.kind) {
+                case sim::MoveKind::draw:
+                    dragCanvas(board->placeCentre(side == 2 ? BattleBoard::pile2 : BattleBoard::pile1),
+                               board->placeCentre(move.to));
+                    break;
+                case sim::MoveKind::move:
+                case sim::MoveKind::act:
+                case sim::MoveKind::throwAt:
+                    dragCanvas(board->placeCentre(move.from), board->placeCentre(move.to));
+                    break;
+                case sim::MoveKind::stroke:
+                    rubCanvas(board->placeCentre(move.to) + glm::vec2(0, move.half == 9 ? -20 : 20));
+                    break;
+                case sim::MoveKind::item:
+                    tapObject(step, board->toebeanBoxes[side - 1]);
+                    wait(0.2f);
+                    tapObject(step, board->itemButtons[move.number - sim::item::fak]);
+                    wait(0.2f);
+                    tapCanvas(board->placeCentre(move.to));
+                    break;
+                case sim::MoveKind::skill:
+                    tapObject(step, board->skillCards[side - 1]);
+                    wait(0.2f);
+                    if (move.from) {
+                        tapCanvas(board->placeCentre(move.from));
+                        wait(0.2f);
+                    }
+                    if (move.to) tapCanvas(board->placeCentre(move.to));
+                    break;
+                case sim::MoveKind::endTurn:
+                    tapObject(step, board->endTurnButton);
+                    break;
+            }
+            wait(0.3f);
+        }
     }
 
     void pointer(input::PointerPhase phase, glm::vec2 at) {
@@ -318,6 +513,12 @@ private:
                 if (!holds(step.condition, seen)) fail(step, "not so: now " + seen);
                 break;
             }
+            case Step::Kind::battle:
+                playBattle(step);
+                break;
+            case Step::Kind::walk:
+                walk(step);
+                break;
             case Step::Kind::shot: {
                 const auto file = options_.out / (step.name + ".png");
                 if (!render::savePng(runtime_.picture(), file)) fail(step, "cannot write " + file.string());

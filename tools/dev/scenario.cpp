@@ -227,6 +227,26 @@ Scenario parse(const std::string& text, const std::filesystem::path& file, bool 
                 scenario.steps.push_back(std::move(added));
             }
             continue;
+        } else if (verb == "battle") {
+            // battle LEVEL within SECONDS: the hand plays the battle on the board to its end.
+            step.kind = Step::Kind::battle;
+            const auto level = number(r.word("a computer level"));
+            if (!level || *level < 1 || *level > 7) r.fail("expected a computer level from 1 to 7");
+            step.level = int(*level);
+            if (r.word("within") != "within") r.fail("expected within");
+            step.seconds = r.seconds("a time-out");
+        } else if (verb == "walk") {
+            // walk to MARKER [below|above|left|right] within SECONDS: by the arrows, along the place's open cells.
+            step.kind = Step::Kind::walk;
+            if (r.word("to") != "to") r.fail("expected to");
+            step.name = r.word("a marker of the place");
+            std::string next = r.word("within, or a side of the marker");
+            if (next == "below" || next == "above" || next == "left" || next == "right") {
+                step.side = next;
+                next = r.word("within");
+            }
+            if (next != "within") r.fail("expected within");
+            step.seconds = r.seconds("a time-out");
         } else if (verb == "shot") {
             step.kind = Step::Kind::shot;
             step.name = r.word("a picture name");

@@ -28,10 +28,28 @@ struct Condition {
 };
 
 struct Step {
-    enum class Kind { set, window, press, key, tap, hold, drag, rub, type, wait, until, expect, shot } kind;
+    enum class Kind {
+        set,
+        window,
+        press,
+        key,
+        tap,
+        hold,
+        drag,
+        rub,
+        type,
+        wait,
+        until,
+        expect,
+        shot,
+        battle,
+        walk
+    } kind;
     int line = 0;
     std::filesystem::path source;  // the included file the step comes from; empty for the scenario's own
     std::string name;              // the button, key, variable or picture
+    int level = 7;                 // for battle: the computer level whose moves the hand plays
+    std::string side;              // for walk: below, above, left or right of the marker, or empty for on it
     std::string value;             // what set writes, what type types
     bool quoted = false;           // set writes a quoted value as a text, even when it reads as a number
     float seconds = 0;             // how long to hold, drag, wait, or at most wait until

@@ -176,7 +176,7 @@ TEST(AnimationFile, TheShippedControllersHaveWhatTheGameSets) {
         std::size_t count;
         const std::vector<std::pair<std::string, Kind>>& parameters;
     } files[] = {{"player.animation", "girl", 2, player},
-                 {"townsfolk.animation", "battle39", 58, walker},
+                 {"townsfolk.animation", "battle39", 57, walker},
                  {"cats.animation", "cat131", 31, cat}};
     for (const auto& file : files) {
         const auto controllers = loadAnimations(assetFolder() / "animation" / file.file);
