@@ -291,6 +291,8 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     story.msg_go_act[3] = &over;
     story.msg_go_act[17] = &over;
     story.msg_go_act[2] = &stepList(engine, owner, [&engine, &story, &board] { startBattle(engine, story, board); });
+    // Beating the painter opens the DIY card studio, and with it her DIY-item shop.
+    story.msg_go_act[6] = &stepList(engine, owner, [&engine, &story] { story.hasDIY.Write(engine, number(1)); });
     // A reward line read: its jingle, and the next confirm ends the talk.
     story.msg_go_act[4] = &stepList(engine, owner, [&story] {
         if (story.plym && story.plym->mymsg)

@@ -139,6 +139,19 @@ public:
     }
 };
 
+/// The page label is written as "<1/3>"; the game's texts draw "<" and ">" as icons, so it shows them as the
+/// angle quotes that look like them.
+class AngleQuotes : public Component {
+public:
+    void lateUpdate() override {
+        auto* text = object().get<ui::Text>();
+        if (!text || text->text.find_first_of("<>") == std::string::npos) return;
+        std::string shown;
+        for (char c : text->text) shown += c == '<' ? "\u2039" : c == '>' ? "\u203A" : std::string(1, c);
+        text->text = shown;
+    }
+};
+
 /// An empty picture shows nothing rather than a white block.
 class PictureOrNothing : public Component {
 public:
@@ -344,17 +357,19 @@ void buildShopPanel(Engine& engine, PlayerMovement& player, Mymessage& texts, Ga
     buildDetails(engine, built, player, texts, sprites, {listWidth + 6, 30}, {size.x - listWidth - 14, size.y - 72});
 
     // The page label and the button that turns the page of the DIY-item shop.
-    Object& page = box(engine, root.ref(), "shopPage", {listWidth - 40, size.y - 30}, {48, 22});
+    Object& page = box(engine, root.ref(), "shopPage", {164, size.y - 30}, {44, 22});
     auto& pageText = keep(built, lineLabel(page, "", ink));
+    page.add<AngleQuotes>();
     player.SHOP_page_text = &pageText;
     auto* shopRow = root.find("shopRow0")->get<SHOP>();
-    Object& turn = button(engine, root.ref(), "shopNextPage", {listWidth - 44, 38}, {56, 26}, sprites, detailPaper,
-                          [shopRow] { shopRow->TouchSel_SHOP_change_page(); });
-    keepLabel(built, label(turn, "", ink, true), "shop_next_page");
+    Object& turn = box(engine, root.ref(), "shopNextPage", {size.x - 74, 10}, {62, 20});
+    fill(turn, diyRibbon, true);
+    clickable(turn, [shopRow] { shopRow->TouchSel_SHOP_change_page(); });
+    keepLabel(built, label(box(engine, turn.ref(), "words", {0, 0}, {62, 20}), "", ink, true), "shop_next_page");
     turn.setActive(false);
 
     // The key hint along the foot of the panel.
-    Object& hint = box(engine, root.ref(), "shopInfo", {12, 10}, {size.x - 24, 20});
+    Object& hint = box(engine, root.ref(), "shopInfo", {12, 10}, {size.x - 90, 20});
     keep(built, lineLabel(hint, "", hintInk));
     hint.add<VariableText>().variable = "shopinfo";
     root.setActive(false);
@@ -444,11 +459,8 @@ void buildShopPanel(Engine& engine, PlayerMovement& player, Mymessage& texts, Ga
     };
     // Leaving a keeper's shop: her farewell, and the next confirm closes the window.
     player.shopXact = &callList(lists, [&player, &texts, &story, closePanel] {
-        const bool diy = shop::shown(player.SHOP_diytsHAS);
+        texts.SHOP_X();  // before the panel goes: the farewell knows the shop by its marker
         closePanel();
-        if (diy) shop::setShown(player.SHOP_diytsHAS, true);  // the farewell line knows the shop by the marker
-        texts.SHOP_X();
-        shop::setShown(player.SHOP_diytsHAS, false);
         story.X_GameButtonEvent = false;
         player.canO = true;
     });
