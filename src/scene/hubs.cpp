@@ -47,6 +47,19 @@ void buildWindow(Engine& engine, PlayerMovement& player, const SpriteLibrary& sp
     Object& cursor = box(engine, choice.ref(), "msgSelCursor", {12, 34}, {16, 20});
     label(cursor, "▶", ink);
 
+    // The speaker's picture in a frame above the window's left end.
+    Object& frame = box(engine, canvas.ref(), "msgIMGobj", corner + glm::vec2(0, 88), {60, 60});
+    panel(frame, sprites, paper);
+    Object& face = box(engine, frame.ref(), "msgIMG", {6, 6}, {48, 48});
+    auto& picture = fill(face, Color::white());
+    face.add<PictureOrNothing>();
+    frame.setActive(false);
+    if (GameButtonEvent* story = player.gbm) {
+        story->msgIMGobj = frame.ref();
+        story->msgIMG = face.ref();
+        story->MessageIMG = &picture;
+    }
+
     player.msgOBJ = window.ref();
     player.msgBG = background.ref();
     player.message_TextOBJ = &lines;

@@ -152,14 +152,6 @@ public:
     }
 };
 
-/// An empty picture shows nothing rather than a white block.
-class PictureOrNothing : public Component {
-public:
-    void lateUpdate() override {
-        if (auto* image = object().get<ui::Image>()) image->color.a = image->sprite ? 1.0f : 0.0f;
-    }
-};
-
 struct PanelTexts {
     std::vector<std::pair<ComponentRef<ui::Text>, std::string>> labels;  // a text and the label it shows
     std::vector<ComponentRef<ui::Text>> all;
@@ -415,6 +407,7 @@ void buildShopPanel(Engine& engine, PlayerMovement& player, Mymessage& texts, Ga
         turn.setActive(false);
         if (auto* label = player.SHOP_page_text.get()) label->text.clear();
         built.panel->setActive(true);
+        shop::setShown(story.msgIMGobj, false);  // the panel shows the goods instead of the keeper's face
         shop::setWindow(player, texts.shop1);
         shop::setShown(player.messageiconOBJ, false);
         player.sel_SHOP_item();
@@ -443,6 +436,7 @@ void buildShopPanel(Engine& engine, PlayerMovement& player, Mymessage& texts, Ga
         showRowIcons(false);
         turn.setActive(true);
         built.panel->setActive(true);
+        shop::setShown(story.msgIMGobj, false);
         player.SHOPpage = 0;
         player.sel = 0;
         player.sel_SHOP_DIY_page();

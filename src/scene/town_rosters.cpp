@@ -1,5 +1,6 @@
 #include "scene/town_rosters.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -438,8 +439,19 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
         manager.NEKO_Sprite_list.push_back(sprites.find("portraits/cat" + std::to_string(coat)));
     // The pop cat talks with its mouth shut and open.
     if (manager.gbm) {
-        manager.gbm->POPCATimg = sprites.find("portraits/cat130");
-        manager.gbm->POPCATimgO = sprites.find("portraits/cat130_open");
+        GameButtonEvent& story = *manager.gbm;
+        story.POPCATimg = sprites.find("portraits/cat130");
+        story.POPCATimgO = sprites.find("portraits/cat130_open");
+        // The message window's pictures: by opponent code the talkers 0 and 1 (the bed, the shopkeeper) and the
+        // people who battle; the other looks and the talkers from 12 on by their own list; the player by look.
+        story.NPCimgs = {sprites.find("portraits/talk00"), sprites.find("portraits/battle30")};
+        for (int slot = 2; slot <= 40; ++slot)
+            story.NPCimgs.push_back(sprites.find(fmt::format("portraits/battle{:02}", slot)));
+        story.NPCimgs_other = {sprites.find("portraits/battle07b"), sprites.find("portraits/battle20b"),
+                               sprites.find("portraits/talk08")};
+        for (int slot = 12; slot <= 22; ++slot)
+            story.NPCimgs_other.push_back(sprites.find(fmt::format("portraits/talk{:02}", slot)));
+        story.Pimgs = {sprites.find("portraits/player_boy"), sprites.find("portraits/player_girl")};
     }
     for (int i = 0; i < int(manager.map_eventOBJ_pickup.size()); ++i)
         manager.skillD_pickup.push_back(VariableRef::global("skillD_pickup_" + std::to_string(i)));

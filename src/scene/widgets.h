@@ -39,6 +39,14 @@ inline Object& box(Engine& engine, ObjectRef parent, std::string_view name, glm:
     return object;
 }
 
+/// Makes an image whose sprite may be taken away show nothing then, rather than a white block.
+class PictureOrNothing : public Component {
+public:
+    void lateUpdate() override {
+        if (auto* image = object().get<ui::Image>()) image->color.a = image->sprite ? 1.0f : 0.0f;
+    }
+};
+
 /// A plain block of colour over the widget.
 inline ui::Image& fill(Object& object, Color colour, bool catchesPointer = false) {
     auto& image = object.add<ui::Image>();
