@@ -256,7 +256,9 @@ void buildRows(Engine& engine, Built& built, PlayerMovement& player, Mymessage& 
 
     // The next-page row of the DIY-item shop is touched, not walked to: it stands beside the page label.
     Object& exit = row(shop::exitRow, exitRowAt, 148);
-    keepLabel(built, lineLabel(box(engine, exit.ref(), "name", {20, 0}, {128, rowHeight}), "", ink), "shop_exit");
+    Object& leave = box(engine, exit.ref(), "name", {20, 0}, {128, rowHeight});
+    keep(built, lineLabel(leave, "", ink));
+    leave.add<VariableText>().variable = "shopquit";  // the leave word, which the game writes in each language
 
     Object& cursor =
         box(engine, root.ref(), "shopCursor", listOrigin - glm::vec2(cursorPlace * listUnit + 18, 0), {16, rowHeight});
@@ -311,6 +313,7 @@ void declareShopVariables(Engine& engine) {
         for (int row = 0; row < goods; ++row) store.declare(diyVariable(page, row), number(0)).saved = true;
     for (int row = 0; row < goods; ++row) store.declare(typeHasVariable(row), number(0));
     store.declare("shopinfo", std::string());
+    store.declare("shopquit", std::string());
 }
 
 void buildShopPanel(Engine& engine, PlayerMovement& player, Mymessage& texts, GameButtonEvent& story,
@@ -376,6 +379,7 @@ void buildShopPanel(Engine& engine, PlayerMovement& player, Mymessage& texts, Ga
     for (int row = 0; row < goods; ++row)
         player.diyitem_page1_checkTypeHas[row] = VariableRef::global(typeHasVariable(row));
     texts.shopinfo = VariableRef::global("shopinfo");
+    texts.shopquit = VariableRef::global("shopquit");
     for (const char* name : {"fak", "box", "calm", "angel"})
         texts.ItemCardsprites.push_back(sprites.find(fmt::format("icons/item/{}", name)));
     for (const char* badge : {"E", "A", "R", "S"})
