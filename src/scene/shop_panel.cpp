@@ -398,18 +398,20 @@ void buildShopPanel(Engine& engine, PlayerMovement& player, Mymessage& texts, Ga
     const auto showRowIcons = [&built](bool on) {
         for (const ObjectRef& icon : built.rowIcons) shop::setShown(icon, on);
     };
-    const auto hideLocks = [&built] {
-        for (const ObjectRef& lock : built.allLocks) shop::setShown(lock, false);
-    };
-    // The item shop opens once the keeper's greeting is read.
-    story.msg_go_act[7] = &callList(lists, [&built, &player, &texts, &story, showRowIcons, hideLocks, &turn] {
+    // The item shop's dress, for the keeper's shop and the order service alike: its title, the goods' icons, no
+    // locks, no page.
+    const auto dressForItems = [&built, &player, &texts, showRowIcons, &turn] {
         refreshTexts(built.texts, texts);
         shop::setShown(player.SHOP_diytsHAS, false);
         built.itemTitle->setActive(true);
         showRowIcons(true);
-        hideLocks();
+        for (const ObjectRef& lock : built.allLocks) shop::setShown(lock, false);
         turn.setActive(false);
         if (auto* label = player.SHOP_page_text.get()) label->text.clear();
+    };
+    // The item shop opens once the keeper's greeting is read.
+    story.msg_go_act[7] = &callList(lists, [&built, &player, &texts, &story, dressForItems] {
+        dressForItems();
         built.panel->setActive(true);
         shop::setShown(story.msgIMGobj, false);  // the panel shows the goods instead of the keeper's face
         shop::setWindow(player, texts.shop1);
@@ -463,14 +465,8 @@ void buildShopPanel(Engine& engine, PlayerMovement& player, Mymessage& texts, Ga
         player.canO = true;
     });
     // The order service opens over the menu and goes back to it.
-    player.selYES_menuShop = &callList(lists, [&built, &player, &texts, showRowIcons, hideLocks, &turn] {
-        refreshTexts(built.texts, texts);
-        shop::setShown(player.SHOP_diytsHAS, false);
-        built.itemTitle->setActive(true);
-        showRowIcons(true);
-        hideLocks();
-        turn.setActive(false);
-        if (auto* label = player.SHOP_page_text.get()) label->text.clear();
+    player.selYES_menuShop = &callList(lists, [&built, &player, dressForItems] {
+        dressForItems();
         shop::setShown(player.MenuOBJ, false);
         shop::setShown(player.msgOBJ, true);
         shop::setShown(player.msgBG, true);

@@ -155,8 +155,8 @@ private:
         return runtime_.painter().letterbox().toWindow(*canvas);
     }
 
-    void tapCanvas(glm::vec2 canvas) {
-        const glm::vec2 at = runtime_.painter().letterbox().toWindow(canvas);
+    // A tap, a drag over a number of moves and a stroke of three back-and-forths, at window points.
+    void tapAt(glm::vec2 at) {
         pointer(input::PointerPhase::move, at);
         frames(frameTime);
         pointer(input::PointerPhase::down, at);
@@ -165,40 +165,40 @@ private:
         frames(frameTime);
     }
 
-    void tapObject(const Step& step, const ObjectRef& object) {
-        const auto canvas = object ? locateOnCanvas(engine_, object) : std::nullopt;
-        if (!canvas) fail(step, "a button of the board is not on the screen");
-        tapCanvas(*canvas);
-    }
-
-    void dragCanvas(glm::vec2 fromCanvas, glm::vec2 toCanvas) {
-        const auto& box = runtime_.painter().letterbox();
-        const glm::vec2 from = box.toWindow(fromCanvas), to = box.toWindow(toCanvas);
+    void dragAt(glm::vec2 from, glm::vec2 to, int moves) {
         pointer(input::PointerPhase::move, from);
         frames(frameTime);
         pointer(input::PointerPhase::down, from);
         frames(frameTime);
-        for (int i = 1; i <= 20; ++i) {
-            pointer(input::PointerPhase::move, from + (to - from) * (float(i) / 20));
+        for (int i = 1; i <= moves; ++i) {
+            pointer(input::PointerPhase::move, from + (to - from) * (float(i) / moves));
             frames(frameTime);
         }
         pointer(input::PointerPhase::up, to);
         frames(frameTime);
     }
 
-    void rubCanvas(glm::vec2 canvas) {
-        const auto& box = runtime_.painter().letterbox();
-        const glm::vec2 at = box.toWindow(canvas), reach = box.toWindow({24, 0}) - box.toWindow({0, 0});
+    void rubAt(glm::vec2 at, int moves) {
+        const glm::vec2 reach =
+            runtime_.painter().letterbox().toWindow({24, 0}) - runtime_.painter().letterbox().toWindow({0, 0});
         pointer(input::PointerPhase::move, at);
         frames(frameTime);
         pointer(input::PointerPhase::down, at);
         frames(frameTime);
-        for (int i = 1; i <= 30; ++i) {
-            pointer(input::PointerPhase::move, at + reach * std::sin(6.2831853f * 3 * float(i) / 30));
+        for (int i = 1; i <= moves; ++i) {
+            pointer(input::PointerPhase::move, at + reach * std::sin(6.2831853f * 3 * float(i) / moves));
             frames(frameTime);
         }
         pointer(input::PointerPhase::up, at);
         frames(frameTime);
+    }
+
+    glm::vec2 onWindow(glm::vec2 canvas) { return runtime_.painter().letterbox().toWindow(canvas); }
+
+    void tapObject(const Step& step, const ObjectRef& object) {
+        const auto canvas = object ? locateOnCanvas(engine_, object) : std::nullopt;
+        if (!canvas) fail(step, "a button of the board is not on the screen");
+        tapAt(onWindow(*canvas));
     }
 
     /// Walks the player by the arrow keys to a marker of the place it is in, or beside it facing it, along the
@@ -310,32 +310,32 @@ private:
             const int side = board->state().turnSide;
             switch (move.kind) {
                 case sim::MoveKind::draw:
-                    dragCanvas(board->placeCentre(side == 2 ? BattleBoard::pile2 : BattleBoard::pile1),
-                               board->placeCentre(move.to));
+                    dragAt(onWindow(board->placeCentre(side == 2 ? BattleBoard::pile2 : BattleBoard::pile1)),
+                           onWindow(board->placeCentre(move.to)), 20);
                     break;
                 case sim::MoveKind::move:
                 case sim::MoveKind::act:
                 case sim::MoveKind::throwAt:
-                    dragCanvas(board->placeCentre(move.from), board->placeCentre(move.to));
+                    dragAt(onWindow(board->placeCentre(move.from)), onWindow(board->placeCentre(move.to)), 20);
                     break;
                 case sim::MoveKind::stroke:
-                    rubCanvas(board->placeCentre(move.to) + glm::vec2(0, move.half == 9 ? -20 : 20));
+                    rubAt(onWindow(board->placeCentre(move.to) + glm::vec2(0, move.half == 9 ? -20 : 20)), 30);
                     break;
                 case sim::MoveKind::item:
                     tapObject(step, board->toebeanBoxes[side - 1]);
                     wait(0.2f);
                     tapObject(step, board->itemButtons[move.number - sim::item::fak]);
                     wait(0.2f);
-                    tapCanvas(board->placeCentre(move.to));
+                    tapAt(onWindow(board->placeCentre(move.to)));
                     break;
                 case sim::MoveKind::skill:
                     tapObject(step, board->skillCards[side - 1]);
                     wait(0.2f);
                     if (move.from) {
-                        tapCanvas(board->placeCentre(move.from));
+                        tapAt(onWindow(board->placeCentre(move.from)));
                         wait(0.2f);
                     }
-                    if (move.to) tapCanvas(board->placeCentre(move.to));
+                    if (move.to) tapAt(onWindow(board->placeCentre(move.to)));
                     break;
                 case sim::MoveKind::endTurn:
                     tapObject(step, board->endTurnButton);
@@ -438,16 +438,9 @@ private:
                 frames(frameTime);
                 break;
             }
-            case Step::Kind::tap: {
-                const glm::vec2 at = windowPoint(step, step.from);
-                pointer(input::PointerPhase::move, at);
-                frames(frameTime);
-                pointer(input::PointerPhase::down, at);
-                frames(frameTime);
-                pointer(input::PointerPhase::up, at);
-                frames(frameTime);
+            case Step::Kind::tap:
+                tapAt(windowPoint(step, step.from));
                 break;
-            }
             case Step::Kind::hold: {
                 const glm::vec2 at = windowPoint(step, step.from);
                 pointer(input::PointerPhase::move, at);
@@ -458,40 +451,14 @@ private:
                 frames(frameTime);
                 break;
             }
-            case Step::Kind::drag: {
-                const glm::vec2 from = windowPoint(step, step.from), to = windowPoint(step, step.to);
-                pointer(input::PointerPhase::move, from);
-                frames(frameTime);
-                pointer(input::PointerPhase::down, from);
-                frames(frameTime);
-                const int moves = std::max(2, static_cast<int>(step.seconds / frameTime));
-                for (int i = 1; i <= moves; ++i) {
-                    pointer(input::PointerPhase::move, from + (to - from) * (float(i) / moves));
-                    frames(frameTime);
-                }
-                pointer(input::PointerPhase::up, to);
-                frames(frameTime);
+            case Step::Kind::drag:
+                dragAt(windowPoint(step, step.from), windowPoint(step, step.to),
+                       std::max(2, static_cast<int>(step.seconds / frameTime)));
                 break;
-            }
-            case Step::Kind::rub: {
+            case Step::Kind::rub:
                 // Back and forth across the place three times, as a finger strokes a card.
-                const glm::vec2 at = windowPoint(step, step.from);
-                const glm::vec2 reach =
-                    runtime_.painter().letterbox().toWindow({24, 0}) - runtime_.painter().letterbox().toWindow({0, 0});
-                pointer(input::PointerPhase::move, at);
-                frames(frameTime);
-                pointer(input::PointerPhase::down, at);
-                frames(frameTime);
-                const int moves = std::max(12, static_cast<int>(step.seconds / frameTime));
-                for (int i = 1; i <= moves; ++i) {
-                    const float phase = 6.2831853f * 3 * float(i) / moves;
-                    pointer(input::PointerPhase::move, at + reach * std::sin(phase));
-                    frames(frameTime);
-                }
-                pointer(input::PointerPhase::up, at);
-                frames(frameTime);
+                rubAt(windowPoint(step, step.from), std::max(12, static_cast<int>(step.seconds / frameTime)));
                 break;
-            }
             case Step::Kind::type:
                 runtime_.inject(input::TextEvent{step.value});
                 frames(frameTime);
