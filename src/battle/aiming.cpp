@@ -41,6 +41,20 @@ std::optional<PointerView> pointerView(Engine& engine) {
     return PointerView{camera, box.toCanvas(input->pointer()) - corner, picture};
 }
 
+/// The first object that the pointer's ray meets: the topmost interface graphic that catches the pointer, or else
+/// the nearest object of the world that the main camera sees.
+ObjectRef underPointer(Engine& engine) {
+    const auto* events = engine.service<ui::EventSystem>();
+    const auto* input = engine.service<input::InputState>();
+    if (events && input) {
+        const ui::Hit hit = events->raycast(events->screen().toCanvas(input->pointer()));
+        if (hit.interface || events->worldPicker) return hit.object;
+    }
+    const auto view = pointerView(engine);
+    if (!view) return {};
+    return PhysicsPicker(engine).pick(*view->camera, view->point, view->picture);
+}
+
 bool isTableCard(const Object& object) {
     for (std::string_view tag : {"P1cards", "P2cards", "P1CD", "P2CD"})
         if (object.compareTag(tag)) return true;
@@ -67,9 +81,7 @@ bool CardDraggingIcon::open() const {
 
 void CardDraggingIcon::update() {
     if (!open()) return;
-    const auto view = pointerView(engine());
-    if (!view) return;
-    const ObjectRef hit = PhysicsPicker(engine()).pick(*view->camera, view->point, view->picture);
+    const ObjectRef hit = underPointer(engine());
     const Object* under = hit.get();
     if (!under) return;
     const ObjectRef chosen = asObject(selingOBJ.Read(engine()).value_or(Value{}));

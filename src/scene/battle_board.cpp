@@ -7,17 +7,24 @@
 #include <chrono>
 #include <cmath>
 
+#include "battle/aiming.h"
 #include "battle/board.h"
+#include "battle/card_input.h"
+#include "battle/long_cat.h"
 #include "battle/refusal.h"
 #include "battle/sim/passives.h"
 #include "battle/sim/rules.h"
 #include "common/text.h"
 #include "messages/mymessage.h"
+#include "platform/animation/controller.h"
 #include "platform/audio/service.h"
 #include "platform/audio/sounds.h"
 #include "platform/engine/engine.h"
+#include "platform/input/input_state.h"
+#include "platform/script/steps.h"
 #include "platform/script/variables.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/event_system.h"
 #include "scene/widgets.h"
 
 namespace felumora::scene {
@@ -172,8 +179,9 @@ void BattleBoard::start(BattleSetup setup) {
     pause_ = 0.6f;
     thinking_ = 0;
     aiming_.reset();
-    turnTime_ = 0;
     timedTurn_ = -1;
+    battleOver.Write(engine(), Value(false));
+    if (Object* timer = timerObject.get()) timer->setActive(true);
     floats_.clear();
     flashes_.clear();
     lungeSlot_ = 0;
@@ -378,9 +386,11 @@ void BattleBoard::armedTap(int place) {
 
 // ---- The pointer ----
 
+// Each seat and each pile takes the pointer through its own card input, whose lists call the board below. The
+// board itself only hears a tap on the felt between them, which turns the page of a finished battle.
+
 ui::PointerEventSet BattleBoard::receives() const {
-    using T = ui::PointerEventType;
-    return ui::events(T::down, T::up, T::click, T::beginDrag, T::drag, T::endDrag);
+    return ui::events(ui::PointerEventType::click);
 }
 
 int BattleBoard::placeAt(glm::vec2 at) const {
@@ -401,71 +411,97 @@ glm::vec2 BattleBoard::centreOf(int place) const {
     return cellOrigin(place) + glm::vec2(cellWidth, cellHeight) / 2.0f;
 }
 
-void BattleBoard::onPointerDown(const ui::PointerEvent& event) {
-    if (pressing_) return;  // a second finger changes nothing
-    pressing_ = true;
-    pointer_ = event.pointerId;
-    strokeX_ = event.position.x;
+int BattleBoard::placeOfSeat(ObjectRef seat) const {
+    for (int slot : slotCodes)
+        if (seats[slotIndex(slot)].root == seat) return slot;
+    for (int side : {1, 2})
+        if (piles[side - 1] == seat) return side * 10;
+    return nowhere;
+}
+
+std::optional<glm::vec2> BattleBoard::pointerOnCanvas() const {
+    const auto* events = engine().service<ui::EventSystem>();
+    const auto* input = engine().service<input::InputState>();
+    if (!events || !input) return std::nullopt;
+    return events->screen().toCanvas(input->pointer());
+}
+
+void BattleBoard::onPointerClick(const ui::PointerEvent&) {
+    if (ended_) resultTapped();
+}
+
+void BattleBoard::takeUp(int place) {
+    if (dragging_ || locked()) return;
+    const bool aiming =
+        armed_ == Armed::skill && (armedNumber_ == sim::skill::laserPointer || armedNumber_ == sim::skill::handPawo);
+    if (armed_ != Armed::none && !aiming) return;
+    if (!aiming && !ownsPlace(place)) return;
+    if (isSlot(place) && !state_.at(place).real()) return;
+    dragging_ = true;
+    dragFrom_ = place;
+    dropOn_ = nowhere;
+    strokeX_ = pointerOnCanvas().value_or(centreOf(place)).x;
     strokeDir_ = 0;
     strokeTurns_ = 0;
     strokeLeft_ = false;
+    if (!aiming) showHints(place);
+    writeInputState();
 }
 
-void BattleBoard::onPointerUp(const ui::PointerEvent& event) {
-    if (event.pointerId != pointer_) return;
-    pressing_ = false;
+void BattleBoard::dropOn(int place) {
+    if (!dragging_) return;
+    dropOn_ = place;
+    hasTarget.Write(engine(), Value(true));
 }
 
-void BattleBoard::onPointerClick(const ui::PointerEvent& event) {
-    if (event.pointerId != pointer_ || dragging_) return;
-    const int place = placeAt(event.position);
-    if (ended_) return resultTapped();
-    if (armed_ != Armed::none && !locked()) return armedTap(place);
-    if (isSlot(place)) showInfo(place);
+void BattleBoard::dropOnNothing() {
+    dropOn_ = nowhere;
 }
 
-void BattleBoard::onBeginDrag(const ui::PointerEvent& event) {
-    if (event.pointerId != pointer_ || dragging_ || locked()) return;
-    const int from = placeAt(event.pressPosition);
-    if (armed_ != Armed::none) return;
-    if (!ownsPlace(from)) return;
-    if (isSlot(from) && !state_.at(from).real()) return;
-    dragging_ = true;
-    dragFrom_ = from;
-    showHints(from);
-}
-
-void BattleBoard::onDrag(const ui::PointerEvent& event) {
-    if (!dragging_ || event.pointerId != pointer_) return;
-    const int over = placeAt(event.position);
-    // Rubbing back and forth over the card itself is a stroke.
+/// While a card is in hand the arrow follows the pointer, and rubbing to and fro over the card strokes it.
+void BattleBoard::followPointer() {
+    const auto at = pointerOnCanvas();
+    if (!dragging_ || !at) return;
+    const int over = placeAt(*at);
     if (over == dragFrom_) {
-        const float dx = event.position.x - strokeX_;
+        const float dx = at->x - strokeX_;
         if (std::abs(dx) > 6) {
             const float dir = dx > 0 ? 1 : -1;
             if (strokeDir_ != 0 && dir != strokeDir_) ++strokeTurns_;
             strokeDir_ = dir;
-            strokeX_ = event.position.x;
+            strokeX_ = at->x;
         }
     } else {
         strokeLeft_ = true;
     }
-    showArrow(centreOf(dragFrom_), event.position, over != nowhere && over != dragFrom_);
+    showArrow(centreOf(dragFrom_), *at, over != nowhere && over != dragFrom_);
 }
 
-void BattleBoard::onEndDrag(const ui::PointerEvent& event) {
-    if (!dragging_ || event.pointerId != pointer_) return;
+void BattleBoard::letGo() {
+    if (!dragging_) return;
+    followPointer();
     const int from = dragFrom_;
-    const int to = placeAt(event.position);
+    const int to = dropOn_;
+    const auto at = pointerOnCanvas().value_or(centreOf(from));
     const bool rubbed = strokeTurns_ >= 2 && !strokeLeft_;
+    const bool onItself = to == nowhere && placeAt(at) == from;
     cancelDrag();
     if (locked()) return;
-    if (to == from) {
-        if (rubbed && isSlot(from)) return stroked(from, event.position);
+    if (armed_ == Armed::skill) {
+        // The laser pointer and the hand paw can be aimed by a drag as well as by taps.
+        if (onItself) return armedTap(from);
+        if (to == nowhere) return;
+        armedFirst_ = 0;
+        armedTap(from);
+        if (armed_ == Armed::skill && armedFirst_ == from) armedTap(to);
+        return;
+    }
+    if (onItself) {
+        if (rubbed && isSlot(from)) return stroked(from, at);
         if (isSlot(from)) showInfo(from);
         return;
     }
-    if (to == nowhere) return;  // let go off the board: nothing happens
+    if (to == nowhere) return;  // let go off the cards and seats: nothing happens
     Move move;
     if (from == pile1 || from == pile2) {
         move = {MoveKind::draw, 0, to};
@@ -478,6 +514,67 @@ void BattleBoard::onEndDrag(const ui::PointerEvent& event) {
     if (!play(move)) refuse(move);
 }
 
+void BattleBoard::tapped(int place) {
+    if (ended_) return resultTapped();
+    if (dragging_) return;
+    if (armed_ != Armed::none && !locked()) return armedTap(place);
+    if (isSlot(place)) showInfo(place);
+}
+
+void BattleBoard::hoverOn(ObjectRef seat) {
+    hoverOff();
+    const int place = placeOfSeat(seat);
+    if (!isSlot(place)) return;
+    if (Object* icon = seats[slotIndex(place)].hover.get()) {
+        auto* image = icon->get<ui::Image>();
+        image->sprite = sprites->find("ui/battle/target");
+        image->color = sideOf(place) != state_.turnSide ? otherSide : gold;
+        icon->setActive(true);
+    }
+}
+
+void BattleBoard::pettingOn(ObjectRef seat) {
+    hoverOff();
+    const int place = placeOfSeat(seat);
+    if (!isSlot(place) || !state_.at(place).real()) return;
+    if (Object* icon = seats[slotIndex(place)].hover.get()) {
+        auto* image = icon->get<ui::Image>();
+        image->sprite = sprites->find("ui/battle/stroke");
+        image->color = Color::white();
+        icon->setActive(true);
+    }
+}
+
+void BattleBoard::hoverOff() {
+    for (Seat& seat : seats)
+        if (Object* icon = seat.hover.get()) icon->setActive(false);
+}
+
+void BattleBoard::timeOver() {
+    if (locked()) return;
+    // Said after the turn passes, so that the turn's own line does not hide it.
+    if (play({MoveKind::endTurn})) say(label("battle_time_over"), 1.6f);
+}
+
+/// What the cards' pointer input reads of the board, written whenever it may have changed.
+void BattleBoard::writeInputState() {
+    Engine& e = engine();
+    cardsBusy.Write(e, Value(!running_ || ended_ || pause_ > 0));
+    localSecond.Write(e, Value(!computer_ && state_.turnSide == 2));
+    const bool table = dragging_ && isSlot(dragFrom_);
+    selected.Write(e, Value(table));
+    selectedCard.Write(e, Value(table ? seats[slotIndex(dragFrom_)].root : ObjectRef{}));
+    selectedPile.Write(e, Value(dragging_ && !table ? piles[dragFrom_ / 10 - 1] : ObjectRef{}));
+    if (!dragging_) hasTarget.Write(e, Value(false));
+    // A seat takes a tap only while the use in hand aims at one: the angel, or the laser's second place.
+    float use = 0;
+    if (armed_ == Armed::item) use = static_cast<float>(armedNumber_);
+    if (armed_ == Armed::skill)
+        use = armedNumber_ == sim::skill::laserPointer && armedFirst_ != 0 ? static_cast<float>(sim::item::angel)
+                                                                           : static_cast<float>(armedNumber_);
+    useInHand.Write(e, Value(use));
+}
+
 void BattleBoard::stroked(int slot, glm::vec2 at) {
     const Card& card = state_.at(slot);
     const bool topHalf = at.y >= cellOrigin(slot).y + cellHeight / 2;
@@ -487,9 +584,11 @@ void BattleBoard::stroked(int slot, glm::vec2 at) {
 
 void BattleBoard::cancelDrag() {
     dragging_ = false;
-    dragFrom_ = nowhere;
+    dragFrom_ = dropOn_ = nowhere;
     hideArrow();
     clearHints();
+    hoverOff();
+    writeInputState();
 }
 
 // ---- What the board shows ----
@@ -562,6 +661,12 @@ void BattleBoard::refreshSeat(int slot) {
     Object* shown = seat.card.get();
     if (!shown) return;
     shown->setActive(card.present());
+    // The seat's tag tells its card input whose card lies there and whether it may still act.
+    if (Object* root = seat.root.get()) {
+        const std::string side = sideOf(slot) == 1 ? "P1" : "P2";
+        root->setTag(!card.present() ? "Untagged" : side + (card.cooldown ? "CD" : "cards"));
+        if (auto* input = root->get<battle::CardDragSel>()) input->notCard = input->isSeat = !card.present();
+    }
     if (!card.present()) return;
     const bool decoy = card.decoy != sim::Decoy::none;
     const Color kind = decoy ? cream : rgb(kindColours[typeIndex(card.type)]);
@@ -802,6 +907,9 @@ void BattleBoard::holdRun(bool down) {
 void BattleBoard::update() {
     if (!running_) return;
     const float dt = engine().clock().deltaTime();
+    writeInputState();
+    showTimer();
+    followPointer();
     if (noticeLeft_ > 0 && (noticeLeft_ -= dt) <= 0)
         if (auto* shown = notice.get())
             if (Object* box = shown->object().parent().get()) box->setActive(false);
@@ -855,7 +963,6 @@ void BattleBoard::update() {
 
     if (state_.over()) return finish();
     if (!handTurn()) return computerStep(dt);
-    tickTimer(dt);
 
     // Holding RUN during the player's own turn runs away.
     if (runHeld_ >= 0) {
@@ -903,32 +1010,16 @@ void BattleBoard::computerStep(float dt) {
     play(move);
 }
 
-void BattleBoard::tickTimer(float dt) {
-    if (timedTurn_ != state_.turn) {
+/// The long cat times each turn of a hand from its start; on the computer's turns it waits, put away. Its time
+/// stands still while an action plays out, while a card is in hand and while the tips are read.
+void BattleBoard::showTimer() {
+    if (timedTurn_ != state_.turn && !state_.over()) {
         timedTurn_ = state_.turn;
-        turnTime_ = 0;
+        if (ActionList* list = handTurn() ? timerRestart : timerReset) list->Run();
     }
-    // On frames shorter than 10 ms the turn's time stands still, so a fast display never shortens a turn.
-    if (dt >= 0.01f && !dragging_) turnTime_ += dt;
-    const float share = turnTime_ / turnLimit;
-    if (Object* cat = longCat.get()) {
-        cat->setActive(share > 0.5f);
-        if (share > 0.5f) {
-            const float stretch = (share - 0.5f) * 2;  // 0 to 1 over the second half
-            const float length = 24 + 250 * std::min(1.0f, stretch);
-            if (Object* body = longCatBody.get()) body->get<ui::Rect>()->sizeDelta = {length, 20};
-            if (Object* head = longCatHead.get()) {
-                head->get<ui::Rect>()->anchoredPosition = {8 + length, 0};
-                head->get<ui::Image>()->color = share > 0.85f ? rgb(0xFF8A7A) : Color::white();
-            }
-            longCatBody->get<ui::Image>()->color = share > 0.85f ? rgb(0xFF8A7A) : Color::white();
-        }
-    }
-    if (turnTime_ >= turnLimit) {
-        say(label("battle_time_over"), 1.6f);
-        turnTime_ = 0;
-        play({MoveKind::endTurn});
-    }
+    const Object* tips = tipsPanel.get();
+    if (Object* held = timerHeld.get())
+        held->setActive(pause_ > 0 || dragging_ || ended_ || !handTurn() || (tips && tips->activeSelf()));
 }
 
 void BattleBoard::finish() {
@@ -936,7 +1027,8 @@ void BattleBoard::finish() {
     ended_ = true;
     cancelDrag();
     disarm();
-    if (Object* cat = longCat.get()) cat->setActive(false);
+    battleOver.Write(engine(), Value(true));
+    if (timerReset) timerReset->Run();
     const char* key = "battle_draw_result";
     switch (state_.result) {
         case sim::result::won:
@@ -969,7 +1061,9 @@ void BattleBoard::close() {
     for (Float& rising : floats_) engine().scene().destroy(rising.object);
     floats_.clear();
     if (Object* shown = screen.get()) shown->setActive(false);
+    if (Object* timer = timerObject.get()) timer->setActive(false);
     busy.Write(engine(), Value(false));
+    writeInputState();
     if (setup_.finished) setup_.finished(state_.result);
 }
 
@@ -977,11 +1071,65 @@ void BattleBoard::close() {
 
 namespace {
 
+/// Calls the board with the list's target.
+class BoardCall : public ScriptAction {
+public:
+    explicit BoardCall(std::function<void(ObjectRef)> body) : body_(std::move(body)) {}
+    bool RunInstant(ObjectRef target, ActionList&, int) override {
+        body_(target);
+        return true;
+    }
+
+private:
+    std::function<void(ObjectRef)> body_;
+};
+
+ActionList& boardList(Object& owner, std::function<void(ObjectRef)> body) {
+    auto& list = owner.add<ActionList>();
+    list.background = true;
+    list.add<BoardCall>(std::move(body));
+    return list;
+}
+
+/// The lists that every seat's and pile's card input runs.
+struct CardLists {
+    ActionList *takeUp, *dropOn, *nothing, *letGo, *tapped;
+};
+
+CardLists cardLists(Object& owner, BattleBoard& board) {
+    return {
+        &boardList(owner, [&board](ObjectRef seat) { board.takeUp(board.placeOfSeat(seat)); }),
+        &boardList(owner, [&board](ObjectRef seat) { board.dropOn(board.placeOfSeat(seat)); }),
+        &boardList(owner, [&board](ObjectRef) { board.dropOnNothing(); }),
+        &boardList(owner, [&board](ObjectRef) { board.letGo(); }),
+        &boardList(owner, [&board](ObjectRef seat) { board.tapped(board.placeOfSeat(seat)); }),
+    };
+}
+
+/// Gives a seat or a pile its card input.
+void takesCards(Object& object, const CardLists& lists) {
+    auto& input = object.add<battle::CardDragSel>();
+    input.cardobj = object.ref();
+    input.Sel = lists.takeUp;
+    input.Target = lists.dropOn;
+    input.XselSound = lists.nothing;
+    input.DragEnd = input.DragEndG1 = input.DragEndG2 = lists.letGo;
+    input.Click = lists.tapped;
+    input.Turn = NumberSource::global("turn");
+    input.SelCard = ObjectSource::global("SelCard");
+    input.SelGroupCard = ObjectSource::global("SelGroupCard");
+    input.Busy = VariableRef::global("cardsBusy");
+    input.IMP2 = VariableRef::global("IMP2");
+    input.SELed = VariableRef::global("SELed");
+    input.Skill = NumberSource::global("Skill");
+}
+
 struct Parts {
     Engine& engine;
     const SpriteLibrary& sprites;
     BattleBoard& board;
     ObjectRef root;
+    CardLists lists;
 
     Object& button(ObjectRef parent, const char* name, glm::vec2 min, glm::vec2 size, Color face,
                    std::function<void()> onClick) const {
@@ -996,7 +1144,8 @@ void buildSeat(const Parts& p, int slot) {
     BattleBoard::Seat& seat = p.board.seats[slotIndex(slot)];
     const glm::vec2 at = cellOrigin(slot);
     Object& cell = box(p.engine, p.root, fmt::format("Seat{}", slot), at, {cellWidth, cellHeight});
-    panel(cell, p.sprites, sideOf(slot) == 1 ? feltDark : withAlpha(rgb(0x5A3F52), 1)).color.a = 0.55f;
+    panel(cell, p.sprites, sideOf(slot) == 1 ? feltDark : withAlpha(rgb(0x5A3F52), 1), true).color.a = 0.55f;
+    takesCards(cell, p.lists);
     seat.root = cell.ref();
     Object& hint = box(p.engine, cell.ref(), "hint", {0, 0}, {cellWidth, cellHeight});
     panel(hint, p.sprites, legal);
@@ -1034,6 +1183,11 @@ void buildSeat(const Parts& p, int slot) {
     panel(flash, p.sprites, Color::white());
     seat.flash = flash.ref();
     flash.setActive(false);
+    // The hover icon of a card in reach while another is in hand, or the paw over the one in hand.
+    Object& hover = box(p.engine, cell.ref(), "hover", {cellWidth / 2 - 18, cellHeight / 2 - 18}, {36, 36});
+    picture(hover, {});
+    seat.hover = hover.ref();
+    hover.setActive(false);
     card.setActive(false);
 }
 
@@ -1042,7 +1196,9 @@ void buildSideRow(const Parts& p, int side) {
     const float y = pileRowY[side - 1];
     const std::string tag = std::to_string(side);
     Object& pile = box(p.engine, p.root, "Pile" + tag, {columnX[1] + 6, y + 4}, {cardWidth, 68});
-    panel(pile, p.sprites, cream);
+    panel(pile, p.sprites, cream, true);
+    takesCards(pile, p.lists);
+    pile.setTag(side == 1 ? "P1CardGroup" : "P2CardGroup");
     Object& back = box(p.engine, pile.ref(), "back", {18, 12}, {48, 48});
     picture(back, p.sprites.find("cards/back"));
     p.board.piles[side - 1] = pile.ref();
@@ -1064,6 +1220,88 @@ void buildSideRow(const Parts& p, int side) {
     p.board.skillCards[side - 1] = skill.ref();
 }
 
+/// Draws the turn timer's long cat on the band: how far it has slid in, how long its body has grown, whether it
+/// has turned red and how clearly it shows, each read from the timer as it stands.
+class LongCatView : public Component {
+public:
+    ComponentRef<battle::Mylongcat> timer;
+    ComponentRef<SpriteRenderer> measure;
+    ComponentRef<Animator> mood;
+    ObjectRef cat, body, head;
+
+    void lateUpdate() override {
+        const battle::Mylongcat* running = timer.get();
+        const SpriteRenderer* grown = measure.get();
+        Object* shown = cat.get();
+        if (!running || !grown || !shown) return;
+        const float way = running->XYZgo.x - running->XYZ.x;
+        const float in = way != 0 ? std::clamp((object().position().x - running->XYZ.x) / way, 0.0f, 1.0f) : 0;
+        shown->setActive(grown->color.a > 0 && in > 0);
+        if (!shown->activeSelf()) return;
+        const float most = running->longcatGo * 0.5f;  // the body's height when time is over
+        const float length = 24 + 250 * std::clamp((grown->size.y - 1) / std::max(most - 1, 1.0f), 0.0f, 1.0f);
+        const Animator* red = mood.get();
+        const Color tint = red && red->getBool("red") ? rgb(0xFF8A7A) : Color::white();
+        shown->get<ui::Rect>()->anchoredPosition = {-300 * (1 - in), 8};
+        if (Object* part = body.get()) {
+            part->get<ui::Rect>()->sizeDelta = {length, 20};
+            part->get<ui::Image>()->color = withAlpha(tint, grown->color.a);
+        }
+        if (Object* part = head.get()) {
+            part->get<ui::Rect>()->anchoredPosition = {8 + length, 0};
+            part->get<ui::Image>()->color = withAlpha(tint, grown->color.a);
+        }
+    }
+};
+
+/// The turn timer: grows while a hand may act, ends the turn at its full length, and is started and put away by
+/// the board's lists through its length variable.
+void buildTimer(const Parts& p) {
+    BattleBoard& board = p.board;
+    Object& timer = p.engine.scene().create("LongCatTimer");
+    auto& measure = timer.add<SpriteRenderer>();
+    measure.color.a = 0;
+    auto controller = std::make_shared<AnimationController>();
+    controller->parameters.push_back({"red", ParameterKind::Bool});
+    auto& mood = timer.add<Animator>(controller);
+    Object& held = p.engine.scene().create("LongCatHeld", timer.ref());
+    auto& cat = timer.add<battle::Mylongcat>();
+    cat.GAMEoverCheck = VariableRef::global("GAMEoverCheck");
+    cat.checkOL = VariableRef::global("OLbattle");
+    cat.checkIMP2 = VariableRef::global("IMP2");
+    cat.NOFocus = VariableRef::global("NOFocus");
+    cat.checkWHOturn = VariableRef::global("turn");
+    cat.GB_obj_Xlongcat = held.ref();
+    cat.longcatRoot = timer.ref();
+    cat.XYZ = {0, 0, 0};
+    cat.XYZgo = {1, 0, 0};
+    cat.longcatGo = BattleBoard::timerLimit;
+    cat.longcatL = VariableRef::global("longcatL");
+    cat.sprdr = &measure;
+    cat.LongCatAnimt = &mood;
+    cat.lcOVER = &boardList(timer, [&board](ObjectRef) { board.timeOver(); });
+    const auto command = [&timer](float value) -> ActionList& {
+        auto& list = timer.add<ActionList>();
+        list.background = true;
+        auto& change = list.add<battle::ActionLongCatFloatChange>();
+        change.LongcatManageOBJ = TargetObject(timer.ref());
+        change.go = value;
+        return list;
+    };
+    board.timerRestart = &command(battle::Mylongcat::restart);
+    board.timerReset = &command(battle::Mylongcat::reset);
+    board.timerObject = timer.ref();
+    board.timerHeld = held.ref();
+    auto& view = timer.add<LongCatView>();
+    view.timer = &cat;
+    view.measure = &measure;
+    view.mood = &mood;
+    view.cat = board.longCat;
+    view.body = board.longCatBody;
+    view.head = board.longCatHead;
+    timer.setActive(false);
+}
+
 void buildBand(const Parts& p) {
     Object& band = box(p.engine, p.root, "Band", {0, bandY}, {360, 36});
     fill(band, withAlpha(woodDark, 0.85f));
@@ -1081,6 +1319,7 @@ void buildBand(const Parts& p) {
     p.board.longCatBody = body.ref();
     p.board.longCatHead = head.ref();
     cat.setActive(false);
+    buildTimer(p);
 }
 
 void buildTop(const Parts& p) {
@@ -1245,7 +1484,26 @@ BattleBoard& buildBattleBoard(Engine& engine, const SpriteLibrary& sprites, Myme
     board.busy = VariableRef::global("Busy");
     board.turnSide = VariableRef::global("turn");
 
-    const Parts p{engine, sprites, board, root.ref()};
+    Object& lists = engine.scene().create("BattleCardLists", root.ref());
+    const Parts p{engine, sprites, board, root.ref(), cardLists(lists, board)};
+    board.cardsBusy = VariableRef::global("cardsBusy");
+    board.localSecond = VariableRef::global("IMP2");
+    board.selected = VariableRef::global("SELed");
+    board.selectedCard = VariableRef::global("SelCard");
+    board.selectedPile = VariableRef::global("SelGroupCard");
+    board.hasTarget = VariableRef::global("HasTGT");
+    board.useInHand = VariableRef::global("Skill");
+    board.battleOver = VariableRef::global("GAMEoverCheck");
+    // While a card is in hand, the card under the pointer shows whether it is in reach.
+    auto& icons = lists.add<battle::CardDraggingIcon>();
+    icons.IconON = &boardList(lists, [&board](ObjectRef seat) { board.hoverOn(seat); });
+    icons.IconON_nade = &boardList(lists, [&board](ObjectRef seat) { board.pettingOn(seat); });
+    icons.IconOFF = &boardList(lists, [&board](ObjectRef) { board.hoverOff(); });
+    icons.Busy = VariableRef::global("cardsBusy");
+    icons.hint = VariableRef::global("BattleTips");
+    icons.HasTGT = VariableRef::global("HasTGT");
+    icons.selected = VariableRef::global("SELed");
+    icons.selingOBJ = VariableRef::global("SelCard");
     Object& rim = box(engine, root.ref(), "Rim", {14, 220}, {332, 416});
     panel(rim, sprites, wood);
     board.rim = rim.ref();

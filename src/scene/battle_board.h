@@ -20,6 +20,7 @@
 
 namespace felumora {
 
+class ActionList;
 class Engine;
 class SpriteLibrary;
 class Mymessage;
@@ -49,10 +50,11 @@ class BattleBoard : public Component, public ui::PointerListener {
 public:
     /// The places of the board that the pointer can start from or end on, beside the twelve slot codes.
     static constexpr int pile1 = 10, pile2 = 20, nowhere = 0;
-    static constexpr float turnLimit = 30;  // seconds a hand may take for a turn
+    // The long cat's full length: it grows half a unit a second from 1, shows from halfway and ends the turn here.
+    static constexpr float timerLimit = 30;
 
     struct Seat {
-        ObjectRef root, card, frame, picture, badge, species, hearts, hint, flash;
+        ObjectRef root, card, frame, picture, badge, species, hearts, hint, flash, hover;
         std::array<ObjectRef, 4> states{};
         ComponentRef<ui::Text> heartsText;
         glm::vec2 home{0, 0};  // the card's resting place within its cell
@@ -80,11 +82,20 @@ public:
     std::array<ObjectRef, 4> itemButtons{};
     std::array<ComponentRef<ui::Text>, 4> itemCounts{};
     ObjectRef longCat, longCatBody, longCatHead;
+    // The turn timer behind the long cat, the object that it watches to stand still (shown while an action plays
+    // out, a card is in hand or the tips are read), and the lists that start it for a turn or put it away.
+    ObjectRef timerObject, timerHeld;
+    ActionList* timerRestart = nullptr;
+    ActionList* timerReset = nullptr;
     ObjectRef rim, chooser, swatch, swatchRim;
     std::vector<ObjectRef> arrowDots;
     ObjectRef arrowHead;
     VariableRef busy;
     VariableRef turnSide;  // the side on turn, 0 when no battle is on
+    // What the cards' pointer input reads: the board's own lock, whose side the hands at this screen play, the
+    // card or pile in hand, whether it has found a target, and the use that an armed item or skill makes.
+    VariableRef cardsBusy, localSecond, selected, selectedCard, selectedPile, hasTarget, useInHand;
+    VariableRef timerLength, battleOver;
 
     /// Lays the board out for a new battle and shows it.
     void start(BattleSetup setup);
@@ -114,19 +125,34 @@ public:
     void update() override;
 
     ui::PointerEventSet receives() const override;
-    void onPointerDown(const ui::PointerEvent& event) override;
-    void onPointerUp(const ui::PointerEvent& event) override;
     void onPointerClick(const ui::PointerEvent& event) override;
-    void onBeginDrag(const ui::PointerEvent& event) override;
-    void onDrag(const ui::PointerEvent& event) override;
-    void onEndDrag(const ui::PointerEvent& event) override;
+
+    // What the lists of the cards' and piles' pointer input do.
+    /// A card or pile taken in hand by a drag.
+    void takeUp(int place);
+    /// The card or seat that the card in hand was let go on.
+    void dropOn(int place);
+    /// Let go on the card itself, or on nothing that takes a card.
+    void dropOnNothing();
+    /// The drag is over: plays what it meant.
+    void letGo();
+    /// A card, or a seat while the use in hand aims at one, was tapped.
+    void tapped(int place);
+    /// The hover icons while a card is in hand: on the card under the pointer, on the card in hand, or none.
+    void hoverOn(ObjectRef seat);
+    void pettingOn(ObjectRef seat);
+    void hoverOff();
+    /// The long cat has run its length: the turn ends.
+    void timeOver();
 
     /// The board place under a canvas point, or `nowhere`.
     int placeAt(glm::vec2 at) const;
+    /// The board place of a seat's or a pile's object, or `nowhere`.
+    int placeOfSeat(ObjectRef seat) const;
     /// The canvas point at the middle of a board place.
     glm::vec2 placeCentre(int place) const { return centreOf(place); }
     /// True when a hand may make its next move: its turn, nothing playing out, nothing armed or dragged.
-    bool awaitingHand() const { return !locked() && armed_ == Armed::none && !pressing_ && !dragging_; }
+    bool awaitingHand() const { return !locked() && armed_ == Armed::none && !dragging_; }
 
 private:
     /// What the hand has chosen before the card or seat it works on: an item or the skill.
@@ -152,10 +178,13 @@ private:
     void clearHints();
     void cancelDrag();
     void disarm();
+    void followPointer();
+    std::optional<glm::vec2> pointerOnCanvas() const;
+    void writeInputState();
+    void showTimer();
     void armedTap(int place);
     void stroked(int slot, glm::vec2 at);
     void computerStep(float dt);
-    void tickTimer(float dt);
     void finish();
     void close();
     glm::vec2 centreOf(int place) const;
@@ -171,14 +200,12 @@ private:
     float pause_ = 0;                  // the board waits while an action plays out
     float thinking_ = 0;               // the computer's pace between its moves
     std::optional<sim::Move> aiming_;  // the computer's move, shown with the arrow before it is played
-    float turnTime_ = 0;
     int timedTurn_ = -1;
     float noticeLeft_ = 0;
     float runHeld_ = -1;
     // The drag in hand.
-    std::int64_t pointer_ = 0;
-    bool pressing_ = false, dragging_ = false;
-    int dragFrom_ = nowhere;
+    bool dragging_ = false;
+    int dragFrom_ = nowhere, dropOn_ = nowhere;
     float strokeX_ = 0, strokeDir_ = 0;
     int strokeTurns_ = 0;
     bool strokeLeft_ = false;

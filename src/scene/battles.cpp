@@ -257,8 +257,20 @@ void declareBattleVariables(Engine& engine) {
     store.declare("nowPskill", number(0)).saved = true;            // the skill card taken into battle
     store.declare("BattleSeed", number(0));                        // a fixed battle for tests; 0 a fresh one each time
     store.declare("turn", number(0));                              // the side on turn in a battle, 0 outside one
-    store.declare("BmapCode", number(1));                          // the battle map of the battle under way
-    store.declare("BmapCode_menu", number(1)).saved = true;        // the table chosen for battles at one screen
+    // What the cards' pointer input and the turn timer read of the board.
+    store.declare("cardsBusy", true);                        // the cards take no pointer while an action plays out
+    store.declare("IMP2", false);                            // the hand at this screen plays side 2
+    store.declare("SELed", false);                           // a card of the table is in hand
+    store.declare("SelCard", Value(ObjectRef{}));            // that card's seat
+    store.declare("SelGroupCard", Value(ObjectRef{}));       // the pile in hand
+    store.declare("HasTGT", false);                          // the card in hand has been let go on a target
+    store.declare("Skill", number(0));                       // the use that an armed item or skill makes
+    store.declare("GAMEoverCheck", false);                   // the battle is over: the timer stops
+    store.declare("OLbattle", false);                        // an online battle
+    store.declare("NOFocus", false);                         // the window has lost the focus in an online battle
+    store.declare("longcatL", number(0));                    // the turn timer's length, or a command to it
+    store.declare("BmapCode", number(1));                    // the battle map of the battle under way
+    store.declare("BmapCode_menu", number(1)).saved = true;  // the table chosen for battles at one screen
     // Which tables the chooser offers: the home's and the streets' from the start, each other one once an opponent
     // has been battled on it.
     for (int code = 0; code < 19; ++code) store.declare(fmt::format("BattleBG_{}", code), code <= 1).saved = true;
