@@ -313,7 +313,7 @@ void BattleBoard::itemChosen(int index) {
     if (locked()) return;
     const int number = sim::item::fak + index;
     const sim::Side& own = state_.side(state_.turnSide);
-    const int uses = number == sim::item::angel ? own.reviveUses : own.recoveryUses;
+    const int uses = own.itemUses[index];
     if (uses <= 0 || (number == sim::item::angel && own.fallen.empty())) {
         say(label("battle_item_used_up"));
         sound("refused");
@@ -723,7 +723,7 @@ void BattleBoard::refresh() {
     }
     const sim::Side& own = state_.side(state_.turnSide);
     for (int i = 0; i < 4; ++i)
-        if (auto* count = itemCounts[i].get()) count->text = std::to_string(i == 3 ? own.reviveUses : own.recoveryUses);
+        if (auto* count = itemCounts[i].get()) count->text = std::to_string(own.itemUses[i]);
     if (auto* text = turnText.get()) {
         if (state_.over())
             text->text = "";

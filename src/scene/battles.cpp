@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "battle/progress.h"
 #include "battle/same_mix_deck.h"
 #include "field/npc_manager.h"
 #include "field/player_movement.h"
@@ -75,9 +76,13 @@ const OpponentDeck table_[41] = {
 
 const OpponentDeck mixed{1, {2, 2, 2, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000", 0, 100};
 
-float numberOf(Engine& engine, const char* name) {
-    const auto value = VariableRef::global(name).Read(engine);
+float numberOf(Engine& engine, const VariableRef& variable) {
+    const auto value = variable.Read(engine);
     return value ? asNumber(*value) : 0;
+}
+
+float numberOf(Engine& engine, const std::string& name) {
+    return numberOf(engine, VariableRef::global(name));
 }
 
 std::vector<int> playerDeck(Engine& engine, const char* name = "MyDeck") {
@@ -132,7 +137,36 @@ void showChallenge(Engine& engine, GameButtonEvent& story) {
 }
 
 /// Step 2: the battle itself.
-void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
+/// The player's items for a battle against the town: as many of each as it may use of what it holds. In the
+/// professor's training he lends a full set, and nothing is taken.
+std::array<int, 4> itemsForBattle(Engine& engine, ActionList* check, bool training) {
+    if (training) return {3, 3, 3, 1};
+    if (check) check->Run();
+    std::array<int, 4> uses{};
+    for (int item = 0; item < 4; ++item)
+        uses[item] = static_cast<int>(numberOf(engine, fmt::format("Item_CanUse{}", item)));
+    return uses;
+}
+
+/// Takes the items used in a battle from what the player holds and counts them, with the catnip used, for the
+/// ending's word on a clean run.
+void spendItems(Engine& engine, GameButtonEvent& story, const sim::Loadout& brought, const sim::Side& after) {
+    int spent = 0;
+    for (int item = 0; item < 4; ++item) {
+        const int used = std::max(0, brought.items[item] - after.itemUses[item]);
+        if (used == 0) continue;
+        spent += used;
+        const std::string held = fmt::format("Item_has{}", item);
+        VariableRef::global(held).Write(engine, number(std::max(0.0f, numberOf(engine, held) - used)));
+    }
+    const auto add = [&engine](const VariableRef& counter, int amount) {
+        if (amount > 0) counter.Write(engine, number(numberOf(engine, counter) + static_cast<float>(amount)));
+    };
+    add(story.vsNPCused_Items, spent);
+    if (brought.skill == sim::skill::matatabi) add(story.vsNPCused_matatabi, brought.skillUses - after.skillUses);
+}
+
+void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board, ActionList* itemCheck) {
     PlayerMovement& player = *story.plym;
     NPCmanager& town = *player.npcm;
     const int slot = town.bNPC;
@@ -155,6 +189,8 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     const auto badges = VariableRef::global("BadgesCODE").Read(engine);
     setup.one.badges = badges ? asText(*badges) : std::string("00000000");
     setup.one.skill = static_cast<int>(numberOf(engine, "nowPskill"));
+    setup.one.items = itemsForBattle(engine, itemCheck, training);
+    const sim::Loadout brought = setup.one;
     setup.two.badges = rival.badges;
     setup.two.skill = rival.skill;
     setup.background = static_cast<int>(numberOf(engine, "BmapCode"));
@@ -162,8 +198,9 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     setup.portrait = fmt::format("portraits/battle{:02}", slot);
     if (static_cast<int>(town.NPCprize.size()) <= slot) town.NPCprize.resize(41, 0);
     town.NPCprize[slot] = rival.prize;
-    setup.finished = [&engine, &story, &board, training](int result) {
+    setup.finished = [&engine, &story, &board, training, brought](int result) {
         const auto& state = board.state();
+        if (!training) spendItems(engine, story, brought, state.side(1));
         VariableRef::global("battle_result").Write(engine, Value(static_cast<float>(result)));
         VariableRef::global("P1_live").Write(engine, Value(static_cast<float>(state.side(1).survivors())));
         if (training) {
@@ -274,6 +311,7 @@ void declareBattleVariables(Engine& engine) {
     // Which tables the chooser offers: the home's and the streets' from the start, each other one once an opponent
     // has been battled on it.
     for (int code = 0; code < 19; ++code) store.declare(fmt::format("BattleBG_{}", code), code <= 1).saved = true;
+    for (int item = 0; item < 4; ++item) store.declare(fmt::format("Item_CanUse{}", item), number(0));
 }
 
 void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
@@ -302,7 +340,15 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     });
     story.msg_go_act[3] = &over;
     story.msg_go_act[17] = &over;
-    story.msg_go_act[2] = &stepList(engine, owner, [&engine, &story, &board] { startBattle(engine, story, board); });
+    // What the player may use of the items held, worked out as each battle starts.
+    auto& itemCheck = owner.add<ActionList>();
+    auto& usable = itemCheck.add<ActionMyItemCANuseCheck>();
+    for (int item = 0; item < 4; ++item) {
+        usable.Item_has.push_back(VariableRef::global(fmt::format("Item_has{}", item)));
+        usable.Item_CanUse.push_back(VariableRef::global(fmt::format("Item_CanUse{}", item)));
+    }
+    story.msg_go_act[2] = &stepList(
+        engine, owner, [&engine, &story, &board, &itemCheck] { startBattle(engine, story, board, &itemCheck); });
     // Beating the painter opens the DIY card studio, and with it her DIY-item shop.
     story.msg_go_act[6] = &stepList(engine, owner, [&engine, &story] { story.hasDIY.Write(engine, number(1)); });
     // A reward line read: its jingle, and the next confirm ends the talk.

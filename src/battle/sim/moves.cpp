@@ -83,18 +83,18 @@ void addSeatMoves(const BattleState& state, int side, MoveKind kind, int from, i
 
 void addItems(const BattleState& state, int side, std::vector<Move>& moves) {
     const Side& own = state.side(side);
-    if (own.recoveryUses > 0) {
-        for (int seat = 0; seat < 6; ++seat) {
-            const int slot = slotOf(side, seat);
-            const Card& card = state.at(slot);
-            if (!card.real()) continue;
-            if (card.health < normal || card.bleed || card.bandage > 0)
-                moves.push_back({MoveKind::item, 0, slot, item::fak});
-            if (card.poop || card.sleep > 0) moves.push_back({MoveKind::item, 0, slot, item::box});
-            if (card.mood < normal || card.confused > 0) moves.push_back({MoveKind::item, 0, slot, item::calm});
-        }
+    const auto has = [&own](int number) { return own.itemUses[number - item::fak] > 0; };
+    for (int seat = 0; seat < 6; ++seat) {
+        const int slot = slotOf(side, seat);
+        const Card& card = state.at(slot);
+        if (!card.real()) continue;
+        if (has(item::fak) && (card.health < normal || card.bleed || card.bandage > 0))
+            moves.push_back({MoveKind::item, 0, slot, item::fak});
+        if (has(item::box) && (card.poop || card.sleep > 0)) moves.push_back({MoveKind::item, 0, slot, item::box});
+        if (has(item::calm) && (card.mood < normal || card.confused > 0))
+            moves.push_back({MoveKind::item, 0, slot, item::calm});
     }
-    if (own.reviveUses > 0 && !own.fallen.empty()) addSeatMoves(state, side, MoveKind::item, 0, item::angel, 0, moves);
+    if (has(item::angel) && !own.fallen.empty()) addSeatMoves(state, side, MoveKind::item, 0, item::angel, 0, moves);
 }
 
 bool typeAwake(const BattleState& state, int side, CardType type) {
@@ -173,7 +173,7 @@ void useItem(BattleState& state, const Move& move) {
     if (move.number == item::angel) {
         card = own.fallen.back();
         own.fallen.pop_back();
-        --own.reviveUses;
+        --own.itemUses[item::angel - item::fak];
         state.fieldChanged = true;
         return;
     }
@@ -197,8 +197,9 @@ void useItem(BattleState& state, const Move& move) {
         default:
             break;
     }
-    // An awakened card takes every use that is left.
-    own.recoveryUses = card.awakened() ? 0 : own.recoveryUses - 1;
+    // An awakened card takes every use of the item that is left.
+    int& uses = own.itemUses[move.number - item::fak];
+    uses = card.awakened() ? 0 : uses - 1;
 }
 
 void useSkill(BattleState& state, const Move& move) {

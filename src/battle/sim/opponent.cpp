@@ -37,7 +37,8 @@ float cardWorth(const Card& card, bool judgesStates) {
 float sideWorth(const Side& side, bool judgesStates) {
     float value = 3.5f * static_cast<float>(side.pile.size());
     for (const Card& card : side.seats) value += cardWorth(card, judgesStates);
-    value += 1.5f * static_cast<float>(side.recoveryUses) + 2.0f * static_cast<float>(side.reviveUses);
+    const auto& uses = side.itemUses;
+    value += 1.5f * static_cast<float>(uses[0] + uses[1] + uses[2]) + 2.0f * static_cast<float>(uses[3]);
     return value;
 }
 

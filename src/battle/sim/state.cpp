@@ -44,6 +44,7 @@ BattleState newBattle(const std::vector<int>& deck1, const std::vector<int>& dec
         side.skill = loadouts[s]->skill;
         side.skillUses = side.skill ? loadouts[s]->skillUses : 0;
         side.badges = loadouts[s]->badges;
+        side.itemUses = loadouts[s]->items;
     }
     state.turnSide = firstSide == 2 ? 2 : 1;
     beginTurn(state);

@@ -50,7 +50,8 @@ struct Side {
     std::vector<int> pile;  // the deck pile, top card first
     std::vector<Card> fallen;
     int skill = 0, skillUses = 0;
-    int recoveryUses = 3, reviveUses = 1;
+    // The uses left of each item, in the shop's order: First Aid Kit, Box, Calm and the Angel that revives.
+    std::array<int, 4> itemUses{1, 1, 1, 1};
     std::string badges = "00000000";
 
     int realOnField() const;
@@ -94,6 +95,7 @@ constexpr int slotOf(int side, int seat) {
 struct Loadout {
     int skill = 0, skillUses = 1;
     std::string badges = "11111111";
+    std::array<int, 4> items{1, 1, 1, 1};  // the uses of each item that the side brings
 };
 
 /// A fresh card of a number, with its kind's ability and starting states.

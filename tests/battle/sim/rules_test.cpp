@@ -496,20 +496,32 @@ TEST(Skills, EachDoesWhatItSays) {
 
 TEST(Items, RecoveryAndRevive) {
     auto s = fixture({{11, kenka}, {21, kenka}});
+    s.side(1).itemUses = {3, 1, 2, 1};
     s.at(11).health = 2;
     s.at(11).bleed = true;
     s.side(1).fallen.push_back(makeCard(eater));
     ASSERT_TRUE(apply(s, {MoveKind::item, 0, 11, item::fak}));
     EXPECT_EQ(s.at(11).health, 3);
     EXPECT_FALSE(s.at(11).bleed);
-    EXPECT_EQ(s.side(1).recoveryUses, 2);
+    EXPECT_EQ(s.side(1).itemUses, (std::array<int, 4>{2, 1, 2, 1})) << "each item counts its own uses";
     ASSERT_TRUE(apply(s, {MoveKind::item, 0, 15, item::angel}));
     EXPECT_EQ(s.at(15).type, CardType::E);
     EXPECT_FALSE(offers(s, {MoveKind::item, 0, 16, item::angel})) << "the revive works once";
     s.at(11).awake = Awake::truly;
     s.at(11).mood = 2;
     ASSERT_TRUE(apply(s, {MoveKind::item, 0, 11, item::calm}));
-    EXPECT_EQ(s.side(1).recoveryUses, 0) << "an awakened card takes every use left";
+    EXPECT_EQ(s.side(1).itemUses, (std::array<int, 4>{2, 1, 0, 0})) << "an awakened card takes every use left";
+    s.at(11).health = 1;
+    s.side(1).itemUses[0] = 0;
+    EXPECT_FALSE(offers(s, {MoveKind::item, 0, 11, item::fak})) << "an item not brought cannot be used";
+}
+
+TEST(Items, ASideBringsTheUsesOfItsLoadout) {
+    Loadout one, two;
+    one.items = {3, 0, 2, 0};
+    const auto s = newBattle({1, 2, 3}, {1, 2, 3}, 1, 7, one, two);
+    EXPECT_EQ(s.side(1).itemUses, one.items);
+    EXPECT_EQ(s.side(2).itemUses, (std::array<int, 4>{1, 1, 1, 1}));
 }
 
 TEST(Passives, EveryKindHasNamedPassives) {
