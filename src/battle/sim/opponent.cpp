@@ -63,13 +63,18 @@ Temper temperOf(int level) {
     }
 }
 
+constexpr float pressure = 1.5f;
+
 float worth(const BattleState& state, int side, bool judgesStates) {
     if (state.over()) {
         if (state.result == result::draw) return -winWorth / 4;
         const bool won = (state.result == result::won) == (side == 1);
         return won ? winWorth : -winWorth;
     }
-    return sideWorth(state.side(side), judgesStates) - sideWorth(state.side(otherSide(side)), judgesStates);
+    // The longer the field stays as it is, the more a blow counts against the care of one's own cards, so that a
+    // battle that stalls is pressed on to its end rather than drawn.
+    const float press = 1 + pressure * static_cast<float>(state.quietTurns) / static_cast<float>(quietLimit);
+    return sideWorth(state.side(side), judgesStates) - press * sideWorth(state.side(otherSide(side)), judgesStates);
 }
 
 BattleState playersView(const BattleState& state, int side, Random& guess) {
