@@ -223,7 +223,12 @@ void DeckEditor::stepSkill(int step) {
 }
 
 void DeckEditor::done() {
-    // A battle needs nine cards, so the editor keeps no shorter deck.
+    // A battle needs nine cards, so the editor keeps no shorter deck. Before the player has nine friends there is
+    // no deck to build, and the editor lets go of them with the saved deck as it was.
+    if (static_cast<int>(owned().size()) < deckSize) {
+        texts->SoundClip(Sound::cancel);
+        return close();
+    }
     if (static_cast<int>(deck_.size()) != deckSize) {
         say(texts->label("deck_short"));
         texts->SoundClip(Sound::refused);

@@ -14,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/colliders2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/script/steps.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
 #include "scene/battle_board.h"
@@ -28,6 +29,7 @@
 #include "scene/title.h"
 #include "scene/town.h"
 #include "scene/town_rosters.h"
+#include "story/game_button_event.h"
 
 namespace felumora::scene {
 
@@ -35,6 +37,8 @@ namespace {
 
 // Canvas pixels in a world unit: sixteen art pixels, each drawn twice its size.
 constexpr float unitPixels = 32;
+// The talk-roster slot of the table at home, whose yes answer has the same number.
+constexpr std::size_t homeTable = 2;
 
 }  // namespace
 
@@ -72,6 +76,15 @@ void buildGame(Engine& engine) {
     DeckEditor& deckEditor = buildDeckEditor(engine, sprites, *hubs.texts, controls);
     if (Object* menu = controls.MenuOBJ.get())
         if (auto* screen = menu->get<MenuScreen>()) screen->openDeck = [&deckEditor] { deckEditor.open(); };
+    // The table at home: a yes to "Want to edit deck?" closes the talk and opens the deck editor.
+    GameButtonEvent& story = *hubs.story;
+    if (story.selyes_act.size() <= homeTable) story.selyes_act.resize(homeTable + 1, nullptr);
+    auto& editAtTable = engine.scene().create("HomeTableYes").add<ActionList>();
+    editAtTable.add<ActionCall>([&story, &deckEditor] {
+        story.overMSG();
+        deckEditor.open();
+    });
+    story.selyes_act[homeTable] = &editAtTable;
     buildHelpScreens(engine, controls, sprites, screen);
     addFrontProbe(engine, player);
     for (const Place& place : town.places) addSignposts(engine, place, *hubs.town);
