@@ -477,8 +477,9 @@ void BattleBoard::followPointer() {
     showArrow(centreOf(dragFrom_), *at, over != nowhere && over != dragFrom_);
 }
 
-void BattleBoard::letGo() {
-    if (!dragging_) return;
+void BattleBoard::letGo(int place) {
+    // Only the drag that took the card up lets it go: a second finger's drag ends without a move.
+    if (!dragging_ || place != dragFrom_) return;
     followPointer();
     const int from = dragFrom_;
     const int to = dropOn_;
@@ -1101,7 +1102,7 @@ CardLists cardLists(Object& owner, BattleBoard& board) {
         &boardList(owner, [&board](ObjectRef seat) { board.takeUp(board.placeOfSeat(seat)); }),
         &boardList(owner, [&board](ObjectRef seat) { board.dropOn(board.placeOfSeat(seat)); }),
         &boardList(owner, [&board](ObjectRef) { board.dropOnNothing(); }),
-        &boardList(owner, [&board](ObjectRef) { board.letGo(); }),
+        &boardList(owner, [&board](ObjectRef seat) { board.letGo(board.placeOfSeat(seat)); }),
         &boardList(owner, [&board](ObjectRef seat) { board.tapped(board.placeOfSeat(seat)); }),
     };
 }

@@ -134,8 +134,8 @@ public:
     void dropOn(int place);
     /// Let go on the card itself, or on nothing that takes a card.
     void dropOnNothing();
-    /// The drag is over: plays what it meant.
-    void letGo();
+    /// The drag of the card or pile at a place is over: plays what it meant.
+    void letGo(int place);
     /// A card, or a seat while the use in hand aims at one, was tapped.
     void tapped(int place);
     /// The hover icons while a card is in hand: on the card under the pointer, on the card in hand, or none.
