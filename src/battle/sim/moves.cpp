@@ -243,7 +243,7 @@ void useSkill(BattleState& state, const Move& move) {
 void draw(BattleState& state, int slot) {
     Side& own = state.side(state.turnSide);
     Card& card = state.at(slot);
-    card = makeCard(own.pile.front());
+    card = drawnCard(own, own.pile.front());
     own.pile.erase(own.pile.begin());
     // Protect: a card drawn with the last toebean is safe through the enemy's next turn.
     if (state.toebeans == 0) card.shieldedUntil = state.turn + 1;

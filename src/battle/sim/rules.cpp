@@ -132,6 +132,25 @@ void removeCard(BattleState& state, int slot) {
     card = Card{};
 }
 
+namespace {
+
+bool locked(const Card& card) {
+    return card.stray && !card.friendly;
+}
+
+/// A try on a locked stray's hearts: the third makes it friendly.
+void tryStray(Card& card) {
+    if (locked(card) && ++card.strayTries >= strayTriesToFriend) card.friendly = true;
+}
+
+void bandage(Card& card) {
+    card.bandage = bandageTurns;
+    // A bandaged stray lets its guard down at once.
+    if (card.stray) card.friendly = true;
+}
+
+}  // namespace
+
 void hitHealth(BattleState& state, int slot, int amount) {
     Card& card = state.at(slot);
     if (!card.present()) return;
@@ -139,7 +158,7 @@ void hitHealth(BattleState& state, int slot, int amount) {
     if (card.sleep > 0) card.sleep = std::max(0, card.sleep - 2);
     card.health -= amount;
     if (card.health <= leaveAt(healthDefence(card.type))) return removeCard(state, slot);
-    if (++card.healthHits >= 2 && card.bandage == 0) card.bandage = bandageTurns;
+    if (++card.healthHits >= 2 && card.bandage == 0) bandage(card);
 }
 
 void hitMood(BattleState& state, int slot, int amount) {
@@ -147,6 +166,7 @@ void hitMood(BattleState& state, int slot, int amount) {
     if (!card.present()) return;
     if (card.decoy != Decoy::none) return removeCard(state, slot);
     if (isMecha(card)) return;
+    if (locked(card)) return tryStray(card);
     card.mood -= amount;
     if (card.mood <= leaveAt(moodDefence(card.type))) return removeCard(state, slot);
     if (++card.moodHits >= 2 && card.confused == 0 && !immune(card, Trait::confused)) card.confused = confusedTurns;
@@ -155,10 +175,11 @@ void hitMood(BattleState& state, int slot, int amount) {
 void raiseHealth(BattleState& state, int slot) {
     Card& card = state.at(slot);
     if (!card.real() || isMecha(card)) return;
+    tryStray(card);
     if (isCursed(card)) return hitHealth(state, slot, 1);
     if (card.bleed) {
         card.bleed = false;
-        card.bandage = bandageTurns;
+        bandage(card);
         return;
     }
     if (card.bandage > 0) return;
@@ -170,7 +191,9 @@ void raiseHealth(BattleState& state, int slot) {
 
 void raiseMood(BattleState& state, int slot) {
     Card& card = state.at(slot);
-    if (!card.real() || isMecha(card) || card.confused > 0) return;
+    if (!card.real() || isMecha(card)) return;
+    if (locked(card)) return tryStray(card);
+    if (card.confused > 0) return;
     if (card.mood >= full)
         card.yarn = true;
     else
@@ -243,6 +266,17 @@ void playmate(BattleState& state, int target) {
     Card& card = state.at(target);
     if (card.decoy != Decoy::none) return removeCard(state, target);
     if (!card.real() || isMecha(card)) return;
+    // A thrown yarn ball wins a locked stray over at once; a friendly one that is new to the player joins them.
+    if (locked(card)) {
+        card.friendly = true;
+        return;
+    }
+    if (card.stray && card.wanted) {
+        state.befriended = card.number;
+        card = Card{};
+        noteChange(state);
+        return;
+    }
     if (card.happy) return removeCard(state, target);
     card.happy = true;
     card.mood = full;
@@ -381,7 +415,7 @@ void act(BattleState& state, int actor, int target, bool isThrow) {
         self.missed = true;
         return;
     }
-    self.cooldown = true;
+    self.cooldown = !self.stray;  // a stray acts every turn
     const bool harmful = !isThrow && !friendly(state, actor, target);
     if (self.type == CardType::Rob) {
         if (isThrow)
@@ -412,7 +446,7 @@ void act(BattleState& state, int actor, int target, bool isThrow) {
 
 void stroke(BattleState& state, int slot, int half) {
     Card& card = state.at(slot);
-    card.cooldown = true;
+    card.cooldown = !card.stray;
     CardType kind = baseKind(card.type);
     if (kind == CardType::Sfat) kind = half == 9 ? CardType::F : CardType::S;
     switch (kind) {
@@ -539,7 +573,7 @@ void beginTurn(BattleState& state) {
     for (int seat : {1, 0, 2, 4, 3, 5}) {
         Card& place = side.seats[seat];
         if (place.present()) continue;
-        place = makeCard(side.pile.front());
+        place = drawnCard(side, side.pile.front());
         side.pile.erase(side.pile.begin());
         noteChange(state);
         break;

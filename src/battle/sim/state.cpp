@@ -32,6 +32,13 @@ Card makeCard(int number) {
     return card;
 }
 
+Card drawnCard(const Side& side, int number) {
+    Card card = makeCard(number);
+    card.stray = side.strays;
+    card.wanted = side.strays && side.wanted;
+    return card;
+}
+
 BattleState newBattle(const std::vector<int>& deck1, const std::vector<int>& deck2, int firstSide, std::uint64_t seed,
                       const Loadout& one, const Loadout& two) {
     BattleState state;
@@ -45,6 +52,8 @@ BattleState newBattle(const std::vector<int>& deck1, const std::vector<int>& dec
         side.skillUses = side.skill ? loadouts[s]->skillUses : 0;
         side.badges = loadouts[s]->badges;
         side.itemUses = loadouts[s]->items;
+        side.strays = loadouts[s]->strays;
+        side.wanted = loadouts[s]->wanted;
     }
     state.turnSide = firstSide == 2 ? 2 : 1;
     beginTurn(state);

@@ -39,6 +39,10 @@ struct Card {
     bool cooldown = false, missed = false, stealthLocked = false;
     int shieldedUntil = -1;  // the turn through which a card drawn with the last toebean cannot be attacked
     Awake awake = Awake::none;
+    // A stray cat's card: its MOOD stays locked until tries to change it (or its HEALTH) make it friendly. A
+    // friendly stray that the player has not befriended yet (`wanted`, the new-card icon) joins them on Playmate.
+    bool stray = false, friendly = false, wanted = false;
+    int strayTries = 0;
 
     bool real() const { return number != 0 && decoy == Decoy::none; }
     bool present() const { return number != 0 || decoy != Decoy::none; }
@@ -52,6 +56,7 @@ struct Side {
     int skill = 0, skillUses = 0;
     // The uses left of each item, in the shop's order: First Aid Kit, Box, Calm and the Angel that revives.
     std::array<int, 4> itemUses{1, 1, 1, 1};
+    bool strays = false, wanted = false;  // its cards are a stray cat's, and whether the player lacks them
     std::string badges = "00000000";
 
     int realOnField() const;
@@ -74,6 +79,7 @@ struct BattleState {
     int quietTurns = 0;
     bool fieldChanged = false;  // a real card entered or left during this turn
     int result = result::none;
+    int befriended = 0;  // the number of the stray card that joined the player in this battle
     std::uint64_t seed = 0;
     std::uint32_t rolls = 0;
 
@@ -96,10 +102,15 @@ struct Loadout {
     int skill = 0, skillUses = 1;
     std::string badges = "11111111";
     std::array<int, 4> items{1, 1, 1, 1};  // the uses of each item that the side brings
+    bool strays = false, wanted = false;   // a stray cat's side, and whether its cards are new to the player
 };
 
 /// A fresh card of a number, with its kind's ability and starting states.
 Card makeCard(int number);
+/// A fresh card of a number as its side brings it onto the field: a stray side's cards come locked.
+Card drawnCard(const Side& side, int number);
+/// The number of tries on a locked stray's MOOD or HEALTH that make it friendly.
+inline constexpr int strayTriesToFriend = 3;
 /// Whether the number is one of the dogs.
 bool isDogNumber(int number);
 

@@ -524,6 +524,73 @@ TEST(Items, ASideBringsTheUsesOfItsLoadout) {
     EXPECT_EQ(s.side(2).itemUses, (std::array<int, 4>{1, 1, 1, 1}));
 }
 
+/// A stray cat's single card on the rival's middle front seat, locked and new to the player.
+BattleState strayFixture(int number, std::initializer_list<std::pair<int, int>> mine) {
+    auto s = fixture(mine, false);
+    s.side(2).strays = s.side(2).wanted = true;
+    s.at(22) = drawnCard(s.side(2), number);
+    s.toebeans = 3;
+    return s;
+}
+
+TEST(Strays, ThirdTryOnTheLockedMoodMakesAStrayFriendly) {
+    auto s = strayFixture(kenka, {{11, sad}, {12, relax}, {13, eater}});
+    ASSERT_TRUE(s.at(22).stray && s.at(22).wanted && !s.at(22).friendly);
+    ASSERT_TRUE(apply(s, actOn(11, 22)));
+    EXPECT_EQ(s.at(22).mood, normal) << "a locked MOOD does not fall";
+    ASSERT_TRUE(apply(s, actOn(12, 22)));
+    EXPECT_EQ(s.at(22).mood, normal) << "nor rise";
+    EXPECT_FALSE(s.at(22).friendly);
+    ASSERT_TRUE(apply(s, actOn(13, 22)));
+    EXPECT_EQ(s.at(22).health, full) << "a HEALTH gift still counts and lands";
+    EXPECT_TRUE(s.at(22).friendly) << "the third try wins it over";
+    EXPECT_EQ(s.at(22).strayTries, strayTriesToFriend);
+}
+
+TEST(Strays, ABandageOrAYarnBallWinsAStrayOverAtOnce) {
+    auto bandaged = strayFixture(kenka, {{11, kenka}, {12, kenka}});
+    bandaged.at(22).health = full;
+    ASSERT_TRUE(apply(bandaged, actOn(11, 22)));
+    ASSERT_TRUE(apply(bandaged, actOn(12, 22)));
+    ASSERT_GT(bandaged.at(22).bandage, 0);
+    EXPECT_TRUE(bandaged.at(22).friendly);
+
+    auto thrown = strayFixture(kenka, {{11, relax}});
+    thrown.at(11).yarn = true;
+    ASSERT_TRUE(apply(thrown, {MoveKind::throwAt, 11, 22}));
+    EXPECT_TRUE(thrown.at(22).friendly);
+    EXPECT_TRUE(thrown.at(22).present()) << "the ball that wins it over does not yet bring it home";
+    EXPECT_EQ(thrown.befriended, 0);
+}
+
+TEST(Strays, PlaymateOnAFriendlyNewStrayBefriendsItAndWinsTheBattle) {
+    auto s = strayFixture(kenka, {{11, relax}});
+    s.at(22).friendly = true;
+    s.at(11).yarn = true;
+    ASSERT_TRUE(apply(s, {MoveKind::throwAt, 11, 22}));
+    EXPECT_EQ(s.befriended, kenka);
+    EXPECT_FALSE(s.at(22).present());
+    EXPECT_TRUE(s.side(2).fallen.empty()) << "it joined the player, it did not fall";
+    EXPECT_EQ(s.result, result::won);
+
+    // A friendly stray that the player already has takes Playmate like any card.
+    auto owned = strayFixture(kenka, {{11, relax}});
+    owned.at(22).friendly = true;
+    owned.at(22).wanted = false;
+    owned.at(11).yarn = true;
+    ASSERT_TRUE(apply(owned, {MoveKind::throwAt, 11, 22}));
+    EXPECT_EQ(owned.befriended, 0);
+    EXPECT_TRUE(owned.at(22).happy);
+}
+
+TEST(Strays, AStrayActsEveryTurnWithoutCooldown) {
+    auto s = strayFixture(kenka, {{11, kenka}});
+    s.turnSide = 2;
+    ASSERT_TRUE(apply(s, actOn(22, 11)));
+    EXPECT_FALSE(s.at(22).cooldown);
+    EXPECT_TRUE(offers(s, actOn(22, 11))) << "it may act again while toebeans last";
+}
+
 TEST(Passives, EveryKindHasNamedPassives) {
     for (CardType type : allCardTypes) {
         ASSERT_GT(abilityCount(type), 0);
