@@ -76,6 +76,8 @@ glm::vec2 cellOrigin(int slot) {
 /// The states a card shows as icons, the most telling first.
 std::vector<const char*> stateIcons(const Card& card) {
     std::vector<const char*> icons;
+    if (card.stray) icons.push_back(card.friendly ? "icons/state/friendly" : "icons/state/stray");
+    if (card.stray && card.wanted) icons.push_back("icons/state/new");
     if (card.decoy == sim::Decoy::bubble) icons.push_back("icons/state/bubble");
     if (card.awakened()) icons.push_back("icons/state/awakened");
     if (card.poop) icons.push_back("icons/state/poop");
@@ -785,6 +787,10 @@ void BattleBoard::showInfo(int slot) {
             if (!on) return;
             states.push_back(turns > 0 ? fmt::format("{}({})", label(name), turns) : label(name));
         };
+        if (card.stray && !card.friendly)
+            states.push_back(fmt::format("{}({}/{})", label("state_stray"), card.strayTries, sim::strayTriesToFriend));
+        add(card.stray && card.friendly, "state_friendly");
+        add(card.stray && card.wanted, "state_new");
         add(card.sleep > 0, "state_sleep", card.sleep);
         add(card.faint > 0, "state_faint", card.faint);
         add(card.stealth > 0, "state_stealth", card.stealth);

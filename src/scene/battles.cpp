@@ -24,6 +24,7 @@ namespace felumora::scene {
 namespace {
 
 constexpr int professor = 39;
+constexpr int strayLevel = 2;  // a stray plays gently: it is there to be won over
 constexpr const char* allBadges = "11111111";
 
 // Kinds in card-type order: Kenka, Eater, Sad, SadFat, Relax, Fat, Dorobou, Esper, Mecha, Strong, Mechanic, and the
@@ -166,7 +167,103 @@ void spendItems(Engine& engine, GameButtonEvent& story, const sim::Loadout& brou
     if (brought.skill == sim::skill::matatabi) add(story.vsNPCused_matatabi, brought.skillUses - after.skillUses);
 }
 
+/// The friends that each stray coat can be, 101 to 131, and the keeper's cat (132) last: the cats that no opponent
+/// gives. Commons bring the first kinds, the fat coats the Fat Cats, the wanderers their Strong and Esper kinds,
+/// the shy cat a thief and the rare coats the Mecha and Cursed Cats.
+const std::array<std::vector<int>, 32> coatFriends{{
+    {1},        {2, 33},
+    {168, 169}, {170, 171},
+    {188, 189}, {3},
+    {32},       {34},
+    {75},       {182},
+    {183},      {77},
+    {78},       {184},
+    {111},      {134, 135},
+    {136, 137}, {138, 139},
+    {190, 191}, {240, 242},
+    {243, 246}, {247, 249, 250},
+    {140},      {141},
+    {185, 187}, {172, 173, 174, 175},
+    {159},      {142},
+    {134, 143}, {251, 253, 254},
+    {143},      {111},
+}};
+
+std::vector<int> ownedFriends(Engine& engine) {
+    return playerDeck(engine, "OwnedFriends");
+}
+
+/// The card a stray of a coat brings: the first of its friends that the player lacks, else any of them.
+int strayCard(Engine& engine, int coat, Random& random) {
+    const int index = std::clamp(coat - 101, 0, static_cast<int>(coatFriends.size()) - 1);
+    const std::vector<int>& friends = coatFriends[static_cast<std::size_t>(index)];
+    const std::vector<int> owned = ownedFriends(engine);
+    for (int card : friends)
+        if (std::find(owned.begin(), owned.end(), card) == owned.end()) return card;
+    return friends[static_cast<std::size_t>(random.range(0, static_cast<int>(friends.size())))];
+}
+
+/// Whether the player has no friend yet of the card's kind.
+bool newKind(Engine& engine, int card) {
+    const auto type = deckType(card);
+    for (int owned : ownedFriends(engine))
+        if (deckType(owned) == type) return false;
+    return true;
+}
+
+/// A stray cat's battle: the player's deck against the one card of its coat, locked until it is won over.
+void startStrayBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board, ActionList* itemCheck) {
+    PlayerMovement& player = *story.plym;
+    Mymessage& texts = *player.mymsg;
+    const int coat = player.npcm->bNPC;
+    const std::uint64_t seed = battleSeed(engine);
+    Random random(seed);
+    std::vector<int> mine = playerDeck(engine);
+    for (int i = static_cast<int>(mine.size()) - 1; i > 0; --i) std::swap(mine[i], mine[random.range(0, i)]);
+    const int card = strayCard(engine, coat, random);
+    const std::vector<int> owned = ownedFriends(engine);
+
+    for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ})
+        if (Object* shown = part.get()) shown->setActive(false);
+    story.BGM_ON_inbattle();
+    BattleSetup setup;
+    setup.deck1 = mine;
+    setup.deck2 = {card};
+    setup.level = strayLevel;
+    setup.seed = seed;
+    setup.firstSide = 1;
+    const auto badges = VariableRef::global("BadgesCODE").Read(engine);
+    setup.one.badges = badges ? asText(*badges) : std::string("00000000");
+    setup.one.skill = static_cast<int>(numberOf(engine, "nowPskill"));
+    setup.one.items = itemsForBattle(engine, itemCheck, false);
+    setup.two.badges = "00000000";
+    setup.two.items = {0, 0, 0, 0};
+    setup.two.strays = true;
+    setup.two.wanted = std::find(owned.begin(), owned.end(), card) == owned.end();
+    setup.background = static_cast<int>(numberOf(engine, "BmapCode"));
+    const int name = coat == 132 ? 14 : coat - 101;
+    setup.opponentName = name >= 0 && name < static_cast<int>(texts.neko.size()) ? texts.neko[name] : "";
+    setup.portrait = fmt::format("portraits/cat{}", coat);
+    const sim::Loadout brought = setup.one;
+    setup.finished = [&engine, &story, &board, brought](int) {
+        const auto& state = board.state();
+        spendItems(engine, story, brought, state.side(1));
+        VariableRef::global("battle_result").Write(engine, number(static_cast<float>(state.result)));
+        story.vsing = false;
+        story.XbgmCheck = false;
+        story.checkBGM();
+        PlayerMovement& walker = *story.plym;
+        if (state.befriended == 0) return story.overMSG();
+        // Won over: the stray joins the player's friends, and the window says so.
+        walker.npcm->getNoraisNOhasType = newKind(engine, state.befriended);
+        befriend(engine, state.befriended);
+        walker.mymsg->Got_NORA();
+    };
+    board.start(std::move(setup));
+}
+
 void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board, ActionList* itemCheck) {
+    if (story.plym->npcm->bNPC > 100) return startStrayBattle(engine, story, board, itemCheck);
     PlayerMovement& player = *story.plym;
     NPCmanager& town = *player.npcm;
     const int slot = town.bNPC;
@@ -349,6 +446,18 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     }
     story.msg_go_act[2] = &stepList(
         engine, owner, [&engine, &story, &board, &itemCheck] { startBattle(engine, story, board, &itemCheck); });
+    // The end of a new friend's lines: the talk ends and the player walks again.
+    story.msg_go_act[5] = &over;
+    // Touching a stray, or a yes to the keeper's cat: its encounter line leads on to its battle.
+    if (NPCmanager* town = story.plym ? story.plym->npcm : nullptr)
+        town->TouchNekoAct = &stepList(engine, owner, [&story] {
+            PlayerMovement& player = *story.plym;
+            player.canmove = false;
+            player.canO = true;  // the confirm reads the encounter lines on
+            player.mymsg->msgsel = false;
+            if (Object* choice = player.msgSelObj.get()) choice->setActive(false);
+            player.mymsg->VS_cat_GO();
+        });
     // Beating the painter opens the DIY card studio, and with it her DIY-item shop.
     story.msg_go_act[6] = &stepList(engine, owner, [&engine, &story] { story.hasDIY.Write(engine, number(1)); });
     // A reward line read: its jingle, and the next confirm ends the talk.

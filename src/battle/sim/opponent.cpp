@@ -17,6 +17,10 @@ float cardWorth(const Card& card, bool judgesStates) {
     const int healthLeft = card.health - (healthDefence(card.type) >= 3 ? 0 : 1);
     const int moodLeft = mecha ? 2 : card.mood - (moodDefence(card.type) >= 3 ? 0 : 1);
     float value = 4.0f + 1.2f * static_cast<float>(healthLeft) + 0.8f * static_cast<float>(moodLeft);
+    // A stray that can still be won over is a prize to the other side: every try taken and its friendliness
+    // bring the befriending nearer.
+    if (card.stray && card.wanted)
+        value += card.friendly ? -2.0f : 0.7f * static_cast<float>(strayTriesToFriend - card.strayTries);
     if (!judgesStates) return value;
     if (card.sad) value -= 0.9f;
     if (card.happy) value -= 0.7f;
@@ -69,7 +73,9 @@ float worth(const BattleState& state, int side, bool judgesStates) {
     if (state.over()) {
         if (state.result == result::draw) return -winWorth / 4;
         const bool won = (state.result == result::won) == (side == 1);
-        return won ? winWorth : -winWorth;
+        // Winning a stray over beats only defeating it.
+        const float prize = state.befriended != 0 ? winWorth / 10 : 0;
+        return won ? winWorth + prize : -winWorth - prize;
     }
     // The longer the field stays as it is, the more a blow counts against the care of one's own cards, so that a
     // battle that stalls is pressed on to its end rather than drawn.
