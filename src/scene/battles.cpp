@@ -137,7 +137,6 @@ void showChallenge(Engine& engine, GameButtonEvent& story) {
     player.canO = true;
 }
 
-/// Step 2: the battle itself.
 /// The player's items for a battle against the town: as many of each as it may use of what it holds. In the
 /// professor's training he lends a full set, and nothing is taken.
 std::array<int, 4> itemsForBattle(Engine& engine, ActionList* check, bool training) {
@@ -167,6 +166,31 @@ void spendItems(Engine& engine, GameButtonEvent& story, const sim::Loadout& brou
     if (brought.skill == sim::skill::matatabi) add(story.vsNPCused_matatabi, brought.skillUses - after.skillUses);
 }
 
+/// Shuffles a deck in place, each card's place drawn in turn from the back.
+void shuffleDeck(std::vector<int>& deck, Random& random) {
+    for (int i = static_cast<int>(deck.size()) - 1; i > 0; --i) std::swap(deck[i], deck[random.range(0, i)]);
+}
+
+/// The player's side of a battle against the town: the message window put away, the battle music, the deck
+/// shuffled, the badges, the skill and the items brought, and the table of the place.
+BattleSetup playerSide(Engine& engine, GameButtonEvent& story, std::uint64_t seed, Random& random,
+                       ActionList* itemCheck, bool training) {
+    PlayerMovement& player = *story.plym;
+    for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ})
+        if (Object* shown = part.get()) shown->setActive(false);
+    story.BGM_ON_inbattle();
+    BattleSetup setup;
+    setup.deck1 = playerDeck(engine);
+    shuffleDeck(setup.deck1, random);
+    setup.seed = seed;
+    const auto badges = VariableRef::global("BadgesCODE").Read(engine);
+    setup.one.badges = badges ? asText(*badges) : std::string("00000000");
+    setup.one.skill = static_cast<int>(numberOf(engine, "nowPskill"));
+    setup.one.items = itemsForBattle(engine, itemCheck, training);
+    setup.background = static_cast<int>(numberOf(engine, "BmapCode"));
+    return setup;
+}
+
 /// The friends that each stray coat can be, 101 to 131, and the keeper's cat (132) last: the cats that no opponent
 /// gives. Commons bring the first kinds, the fat coats the Fat Cats, the wanderers their Strong and Esper kinds,
 /// the shy cat a thief and the rare coats the Mecha and Cursed Cats.
@@ -193,13 +217,16 @@ std::vector<int> ownedFriends(Engine& engine) {
     return playerDeck(engine, "OwnedFriends");
 }
 
+bool holds(const std::vector<int>& cards, int card) {
+    return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
 /// The card a stray of a coat brings: the first of its friends that the player lacks, else any of them.
-int strayCard(Engine& engine, int coat, Random& random) {
+int strayCard(int coat, const std::vector<int>& owned, Random& random) {
     const int index = std::clamp(coat - 101, 0, static_cast<int>(coatFriends.size()) - 1);
     const std::vector<int>& friends = coatFriends[static_cast<std::size_t>(index)];
-    const std::vector<int> owned = ownedFriends(engine);
     for (int card : friends)
-        if (std::find(owned.begin(), owned.end(), card) == owned.end()) return card;
+        if (!holds(owned, card)) return card;
     return friends[static_cast<std::size_t>(random.range(0, static_cast<int>(friends.size())))];
 }
 
@@ -218,29 +245,16 @@ void startStrayBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board
     const int coat = player.npcm->bNPC;
     const std::uint64_t seed = battleSeed(engine);
     Random random(seed);
-    std::vector<int> mine = playerDeck(engine);
-    for (int i = static_cast<int>(mine.size()) - 1; i > 0; --i) std::swap(mine[i], mine[random.range(0, i)]);
-    const int card = strayCard(engine, coat, random);
+    BattleSetup setup = playerSide(engine, story, seed, random, itemCheck, false);
     const std::vector<int> owned = ownedFriends(engine);
-
-    for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ})
-        if (Object* shown = part.get()) shown->setActive(false);
-    story.BGM_ON_inbattle();
-    BattleSetup setup;
-    setup.deck1 = mine;
+    const int card = strayCard(coat, owned, random);
     setup.deck2 = {card};
     setup.level = strayLevel;
-    setup.seed = seed;
     setup.firstSide = 1;
-    const auto badges = VariableRef::global("BadgesCODE").Read(engine);
-    setup.one.badges = badges ? asText(*badges) : std::string("00000000");
-    setup.one.skill = static_cast<int>(numberOf(engine, "nowPskill"));
-    setup.one.items = itemsForBattle(engine, itemCheck, false);
     setup.two.badges = "00000000";
     setup.two.items = {0, 0, 0, 0};
     setup.two.strays = true;
-    setup.two.wanted = std::find(owned.begin(), owned.end(), card) == owned.end();
-    setup.background = static_cast<int>(numberOf(engine, "BmapCode"));
+    setup.two.wanted = !holds(owned, card);
     const int name = coat == 132 ? 14 : coat - 101;
     setup.opponentName = name >= 0 && name < static_cast<int>(texts.neko.size()) ? texts.neko[name] : "";
     setup.portrait = fmt::format("portraits/cat{}", coat);
@@ -268,29 +282,16 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board, Act
     NPCmanager& town = *player.npcm;
     const int slot = town.bNPC;
     const OpponentDeck& rival = opponentDeck(slot);
-    std::vector<int> mine = playerDeck(engine);
     const bool training = slot == professor;
     const std::uint64_t seed = battleSeed(engine);
     Random shuffle(seed);
-    for (int i = static_cast<int>(mine.size()) - 1; i > 0; --i) std::swap(mine[i], mine[shuffle.range(0, i)]);
-
-    for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ})
-        if (Object* shown = part.get()) shown->setActive(false);
-    story.BGM_ON_inbattle();
-    BattleSetup setup;
-    setup.deck1 = mine;
+    BattleSetup setup = playerSide(engine, story, seed, shuffle, itemCheck, training);
     setup.deck2 = drawOpponentDeck(slot, seed ^ 0x5DEECE66DULL);
     setup.level = rival.level;
-    setup.seed = seed;
     setup.firstSide = training ? 1 : (seed % 2 == 0 ? 1 : 2);
-    const auto badges = VariableRef::global("BadgesCODE").Read(engine);
-    setup.one.badges = badges ? asText(*badges) : std::string("00000000");
-    setup.one.skill = static_cast<int>(numberOf(engine, "nowPskill"));
-    setup.one.items = itemsForBattle(engine, itemCheck, training);
     const sim::Loadout brought = setup.one;
     setup.two.badges = rival.badges;
     setup.two.skill = rival.skill;
-    setup.background = static_cast<int>(numberOf(engine, "BmapCode"));
     setup.opponentName = slot < static_cast<int>(player.mymsg->NPC.size()) ? player.mymsg->NPC[slot] : "";
     setup.portrait = fmt::format("portraits/battle{:02}", slot);
     if (static_cast<int>(town.NPCprize.size()) <= slot) town.NPCprize.resize(41, 0);
@@ -328,9 +329,7 @@ void startLocalBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board
     if (two.size() < 9) two = one;
     const std::uint64_t seed = battleSeed(engine);
     Random shuffle(seed);
-    for (auto* deck : {&one, &two})
-        for (int i = static_cast<int>(deck->size()) - 1; i > 0; --i)
-            std::swap((*deck)[i], (*deck)[shuffle.range(0, i)]);
+    for (auto* deck : {&one, &two}) shuffleDeck(*deck, shuffle);
     BattleSetup setup;
     setup.deck1 = one;
     setup.deck2 = two;
