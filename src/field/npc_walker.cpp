@@ -330,7 +330,9 @@ bool NPCnearPlayer::facingAllows() {
 }
 
 void NPCnearPlayer::onTriggerExit2D(Collider2D& other) {
-    if (!npcm || !counts(other) || !active(npcm->map) || npcm->nearP_obj != npcobj) return;
+    // Inside a building the town map is away, and the one the player walks away from there is no longer near
+    // either; only a talker taken away with its whole place stays the near one.
+    if (!npcm || !counts(other) || !(active(npcm->map) || active(npcobj)) || npcm->nearP_obj != npcobj) return;
     // The money talker's pop-ups go with the player.
     if (npcobj == slot(npcm->npc, 19) && npcm->gbm) {
         show(npcm->gbm->msg_okane_v, false);

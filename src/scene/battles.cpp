@@ -17,6 +17,7 @@
 #include "platform/script/steps.h"
 #include "platform/script/variables.h"
 #include "scene/battle_board.h"
+#include "scene/friends.h"
 #include "story/game_button_event.h"
 
 namespace felumora::scene {
@@ -99,15 +100,6 @@ void writeDeck(Engine& engine, const std::vector<int>& deck) {
     list->clear();
     for (int card : deck) list->Insert(number(card), ListPosition::Last);
     VariableRef::global("P1_cards").Write(engine, Value(static_cast<float>(deck.size())));
-}
-
-/// Counts a friend among those the player has, once.
-void befriend(Engine& engine, int card) {
-    ListVariable* owned = engine.variables().list("OwnedFriends");
-    if (!owned) return;
-    for (const Value& entry : owned->items())
-        if (asNumber(entry) == static_cast<float>(card)) return;
-    owned->Insert(number(card), ListPosition::Last);
 }
 
 std::uint64_t battleSeed(Engine& engine) {

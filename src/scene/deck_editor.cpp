@@ -10,6 +10,7 @@
 #include "messages/sound_table.h"
 #include "platform/engine/engine.h"
 #include "platform/script/variables.h"
+#include "scene/friends.h"
 #include "scene/widgets.h"
 
 namespace felumora::scene {
@@ -121,8 +122,9 @@ std::vector<int> DeckEditor::owned() const {
 
 std::vector<int> DeckEditor::shown() const {
     std::vector<int> cards;
+    // A Strong friend switched at the workbench is offered in its Mecha form.
     for (int number : owned())
-        if (onTab(number, tab_)) cards.push_back(number);
+        if (const int form = playedForm(engine(), number); onTab(form, tab_)) cards.push_back(form);
     return cards;
 }
 
@@ -266,6 +268,9 @@ void DeckEditor::refresh() {
         root->setActive(has);
         if (!has) continue;
         const int number = cards[at];
+        const int owned = number >= mechaStep && playedForm(engine(), number - mechaStep) == number
+                              ? number - mechaStep
+                              : number;  // the number the owned list keeps
         sticker.number = number;
         root->find("picture")->get<ui::Image>()->sprite = art.find(fmt::format("cards/{:03}", number));
         const auto type = deckType(number);
@@ -277,7 +282,7 @@ void DeckEditor::refresh() {
         // The limit marker: the deck's counts decide, as the sticker step reads them.
         if (sticker.check) {
             const TypePair pair = type ? typePair(*type) : TypePair{0, 0};
-            sticker.check->mystickerpawo = static_cast<float>(number);
+            sticker.check->mystickerpawo = static_cast<float>(owned);
             sticker.check->mystickerType1 = static_cast<float>(pair.type);
             sticker.check->mystickerType2 = static_cast<float>(pair.type2);
             sticker.check->mystickerNEKO = isRatOrDog(number) ? 1.0f : 0.0f;

@@ -6,6 +6,8 @@
 #include "field/odds_and_ends.h"
 #include "field/player_movement.h"
 #include "field/walking.h"
+#include "messages/mymessage.h"
+#include "messages/sound_table.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/loader.h"
 #include "platform/assets/tile_map.h"
@@ -20,6 +22,7 @@
 #include "scene/battle_board.h"
 #include "scene/battles.h"
 #include "scene/deck_editor.h"
+#include "scene/friends.h"
 #include "scene/help_screens.h"
 #include "scene/hubs.h"
 #include "scene/menu_screen.h"
@@ -37,8 +40,8 @@ namespace {
 
 // Canvas pixels in a world unit: sixteen art pixels, each drawn twice its size.
 constexpr float unitPixels = 32;
-// The talk-roster slot of the table at home, whose yes answer has the same number.
-constexpr std::size_t homeTable = 2;
+// The talkers at home whose question has a yes of its own, by their talk slots.
+constexpr std::size_t homeTable = 2, homeTelevision = 4, homeWorkbench = 5;
 
 }  // namespace
 
@@ -71,20 +74,32 @@ void buildGame(Engine& engine) {
     controls.canO = true;
     controls.Psprite = player.get<SpriteRenderer>();
     const Hubs hubs = placeHubs(engine, controls, sprites, screen);
+    buildFriendCollection(engine);
+    bindFriendCounters(*hubs.town);
     buildStudio(engine, sprites, controls, *hubs.texts);
     wireBattles(engine, *hubs.story, buildBattleBoard(engine, sprites, *hubs.texts));
     DeckEditor& deckEditor = buildDeckEditor(engine, sprites, *hubs.texts, controls);
     if (Object* menu = controls.MenuOBJ.get())
         if (auto* screen = menu->get<MenuScreen>()) screen->openDeck = [&deckEditor] { deckEditor.open(); };
-    // The table at home: a yes to "Want to edit deck?" closes the talk and opens the deck editor.
+    Workbench& workbench = buildWorkbench(engine, sprites, *hubs.texts, controls);
+    // The things at home that ask a question: a yes closes the talk and does what was asked.
     GameButtonEvent& story = *hubs.story;
-    if (story.selyes_act.size() <= homeTable) story.selyes_act.resize(homeTable + 1, nullptr);
-    auto& editAtTable = engine.scene().create("HomeTableYes").add<ActionList>();
-    editAtTable.add<ActionCall>([&story, &deckEditor] {
-        story.overMSG();
-        deckEditor.open();
+    const auto onYes = [&engine, &story](std::size_t thing, std::string_view name, std::function<void()> body) {
+        if (story.selyes_act.size() <= thing) story.selyes_act.resize(thing + 1, nullptr);
+        auto& list = engine.scene().create(std::string(name)).add<ActionList>();
+        list.add<ActionCall>([&story, body = std::move(body)] {
+            story.overMSG();
+            body();
+        });
+        story.selyes_act[thing] = &list;
+    };
+    onYes(homeTable, "HomeTableYes", [&deckEditor] { deckEditor.open(); });
+    onYes(homeTelevision, "HomeTelevisionYes", [&engine, &story, &texts = *hubs.texts] {
+        const auto skip = story.SkipTitle.Read(engine);
+        story.SkipTitle.Write(engine, Value(!(skip && asBool(*skip))));
+        texts.SoundClip(Sound::yes);
     });
-    story.selyes_act[homeTable] = &editAtTable;
+    onYes(homeWorkbench, "HomeWorkbenchYes", [&workbench] { workbench.open(); });
     buildHelpScreens(engine, controls, sprites, screen);
     addFrontProbe(engine, player);
     for (const Place& place : town.places) addSignposts(engine, place, *hubs.town);

@@ -171,6 +171,12 @@ void buildTitle(Engine& engine, const Hubs& hubs, const SpriteLibrary& sprites, 
         RunFirstPassing({ConditionClause{ConditionList{{&hasSave}}, &resume}}, &begin, lists.ref());
     });
     player.Title_GO = &leave;
+    // A player who asked the television at home to skip the title goes straight on with the save.
+    welcome.add<ActionCall>([&engine, &leave] {
+        auto* saves = engine.service<SaveManager>();
+        if (!saves || !saves->HasSave()) return;
+        if (const auto skip = saves->SavedGlobal("SkipTitle"); skip && asBool(*skip)) leave.Run();
+    });
     player.canmove = false;
     player.canO = false;
 }

@@ -72,12 +72,12 @@ constexpr RosterSlot table_[] = {
     // Those who only talk, by slot; some are things of the house.
     {R::talk, 0, "talk00", "home", "bed", "8", 0, Stand::thing},
     // CandyStore Grandma keeps the item shop and battles as opponent 30; beating her opens the order service.
-    {R::talk, 1, "battle30", "candy_store", "keeper", "8", 4, Stand::still},
+    {R::talk, 1, "battle30", "candy_store", "keeper", "*", 4, Stand::still},
     {R::talk, 2, "talk02", "home", "table", "", 0, Stand::thing},
     {R::talk, 3, "talk03", "home", "wardrobe", "8", 0, Stand::thing},
-    {R::talk, 4, "talk04", "home", "workbench", "8", 0, Stand::thing},
-    {R::talk, 5, "talk05", "home", "tv", "8", 0, Stand::thing},
-    {R::talk, 6, "talk06", "streets", "talk06", "", 3, Stand::walks},  // the wrench-sign hint
+    {R::talk, 4, "talk04", "home", "tv", "8", 0, Stand::thing},         // skips the title
+    {R::talk, 5, "talk05", "home", "workbench", "8", 0, Stand::thing},  // the Mecha forms
+    {R::talk, 6, "talk06", "streets", "talk06", "", 3, Stand::walks},   // the wrench-sign hint
     {R::talk, 7, "talk07", "restaurant", "guest", "", 2, Stand::still},
     {R::talk, 8, "talk08", "ymca_monitor", "screen", "8", 0, Stand::thing},
     {R::talk, 9, "talk09", "chidai_home", "notes", "8", 0, Stand::thing},
@@ -152,6 +152,11 @@ bool isPerson(const RosterSlot& entry) {
 
 void applyFacing(NPCnearPlayer& near, const char* facing) {
     const std::string rule = facing;
+    // "*": near from every side, the side kept for the talk to choose by.
+    if (rule == "*") {
+        near.CANNOTd = near.only = true;
+        return;
+    }
     if (rule == "8")
         near.only8 = true;
     else if (rule.size() == 2 && rule[0] == '=') {

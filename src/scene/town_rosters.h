@@ -21,7 +21,8 @@ enum class Stand { still, walks, thing };
 
 /// One entry of the roster table: who stands where, from which side the player may talk to it, and how its
 /// lines sound. `facing` is empty when any side will do, "8" when only from below (the player facing up),
-/// "=C" when only while the player faces C, and "!C" when from anywhere but facing C.
+/// "=C" when only while the player faces C, "!C" when from anywhere but facing C, and "*" when from any side
+/// with the side kept for the talk.
 struct RosterSlot {
     Roster roster;
     int slot;

@@ -6,6 +6,7 @@
 #include "platform/ui/interface_painter.h"
 #include "scene/battles.h"
 #include "scene/deck_editor.h"
+#include "scene/friends.h"
 #include "scene/scenes.h"
 #include "scene/shop_panel.h"
 #include "scene/story_variables.h"
@@ -50,6 +51,7 @@ void declareVariables(Engine& engine) {
     declareStudioVariables(engine);
     declareBattleVariables(engine);
     declareDeckVariables(engine);
+    declareFriendVariables(engine);
     declareShopVariables(engine);
     declareStoryVariables(engine);
 }

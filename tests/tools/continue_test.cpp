@@ -92,6 +92,54 @@ expect position Player x > 100
     std::filesystem::remove_all(folder);
 }
 
+// The television at home asks whether to skip the title; after a yes and a save, the next start goes straight on.
+TEST(Continue, TheTelevisionSkipsTheTitle) {
+    const auto scenarios = assetFolder().parent_path() / "tests" / "scenarios";
+    const auto folder = std::filesystem::temp_directory_path() / "felumora-skip-title-test";
+    std::filesystem::remove_all(folder);
+    DriveOptions options;
+    options.dataDir = folder;
+    options.out = folder / "shots";
+    const auto first = parseScenario(R"(until scene 1 within 1
+include new_game_english.steps
+wait 0.3
+walk to home_door within 20
+until var map_inside > 0 within 3
+wait 0.5
+walk to tv below within 10
+wait 0.3
+press O
+until text msgText has "Skip the title" within 3
+until shown msgSelCursor within 3
+wait 0.3
+press O
+until hidden msgOBJ within 2
+expect var SkipTitle == true
+press start
+wait 0.5
+press up
+wait 0.3
+press O
+until shown msgSel within 3
+press O
+until var Saved == true within 2
+)",
+                                     scenarios / "first.scn");
+    ASSERT_NO_THROW(drive(first, options));
+    const auto second = parseScenario(R"(until scene 1 within 1
+until hidden Title within 2
+expect var PlayerNameVar == "GenAna"
+expect var map_inside != 0
+)",
+                                      scenarios / "second.scn");
+    try {
+        drive(second, options);
+    } catch (const StartError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // Portuguese offers no name: the field opens empty, without its OK, until a letter is typed.
 TEST(Continue, AnEmptyNameHasNoOk) {
     std::string steps = "set Language 4\nuntil scene 1 within 1\npress O\nuntil shown OpeningLanguages within 1\n";

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -133,6 +134,17 @@ private:
 
     void write(const std::string& name, const std::string& text, bool quoted, int line) {
         Variable* variable = engine_.variables().global(name);
+        if (ListVariable* list = variable ? nullptr : engine_.variables().list(name)) {
+            // A list takes numbers separated by commas.
+            list->clear();
+            std::istringstream items(text);
+            for (std::string item; std::getline(items, item, ',');) {
+                const auto x = parseFloat(item);
+                if (!x) throw StartError(scenario_.file, line, "\"" + item + "\" is not a number for a list");
+                list->Insert(Value(*x), ListPosition::Last);
+            }
+            return;
+        }
         if (!variable) throw StartError(scenario_.file, line, "there is no variable \"" + name + "\"");
         if (quoted)
             variable->write(Value(text));

@@ -157,7 +157,12 @@ struct Checker {
         const bool onBoard =
             entry.field == "label" && (entry.label.starts_with("battle_") || entry.label.starts_with("passive_"));
         const bool inShop = entry.field == "label" && entry.label.starts_with("shop_");
-        const Box box = onBoard ? battleBoxOf(entry.label) : inShop ? shopBoxOf(entry.label) : boxOf(entry.field);
+        // The workbench's notes fill the panel under its cards.
+        const bool onBench = entry.field == "label" && (entry.label == "bench_hint" || entry.label == "bench_none");
+        const Box box = onBoard   ? battleBoxOf(entry.label)
+                        : inShop  ? shopBoxOf(entry.label)
+                        : onBench ? Box{332, 4}
+                                  : boxOf(entry.field);
         text::LayoutRequest request;
         request.width = box.width;
         request.height = 10000;

@@ -193,6 +193,16 @@ bool SaveManager::HasSave(int profile) {
     return provider_->HasKey(key(profile, "variables:global"));
 }
 
+std::optional<Value> SaveManager::SavedGlobal(std::string_view name, int profile) {
+    std::optional<Value> found;
+    if (auto record = parse(provider_->GetString(key(profile, "variables:global"), ""), "variables:global"))
+        if (record->contains("variables") && (*record)["variables"].is_array())
+            for (const auto& entry : (*record)["variables"])
+                if (entry.is_object() && entry.contains("name") && entry["name"] == name && entry.contains("value"))
+                    found = decode(entry["value"]);
+    return found;
+}
+
 std::string MemoryDataProvider::GetString(std::string_view key, std::string_view defaultValue) {
     for (const auto& [known, value] : records)
         if (known == key) return value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,8 @@ public:
     /// variable tells its watchers.
     void Load(int profile = 1);
     bool HasSave(int profile = 1);
+    /// The value that a save holds for one global variable, without loading anything.
+    std::optional<Value> SavedGlobal(std::string_view name, int profile = 1);
     SaveDataProvider& provider() { return *provider_; }
 
     static std::string key(int profile, std::string_view record);
