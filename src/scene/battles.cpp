@@ -300,6 +300,8 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board, Act
                 if (deck.size() < 9 && std::find(deck.begin(), deck.end(), gift) == deck.end()) deck.push_back(gift);
             writeDeck(engine, deck);
             for (int card : deck) befriend(engine, card);
+            // With a deck to battle with, the stray cats come out into the town.
+            VariableRef::global("XmakeNPC").Write(engine, Value(false));
         }
         if (result == sim::result::won) story.winBGM();
         PlayerMovement& walker = *story.plym;

@@ -7,6 +7,7 @@
 
 #include "common/files.h"
 #include "common/log.h"
+#include "field/cat_walker.h"
 #include "field/map_view.h"
 #include "field/npc_manager.h"
 #include "field/npc_walker.h"
@@ -369,6 +370,76 @@ std::span<const RosterSlot> rosterTable() {
     return table_;
 }
 
+/// Gives a stray the area round the point it came out at, so that it ambles there and no further. The town puts a
+/// cat in place after it has come out, so the area is looked for whenever the cat stands outside its own.
+class StrayHome : public Component {
+public:
+    std::vector<ComponentRef<BoxCollider2D>> areas;
+
+    void update() override {
+        auto* walker = object().get<NORAneko>();
+        if (!walker) return;
+        const glm::vec2 at(object().position());
+        if (const Collider2D* home = walker->bounds.get(); home && home->bounds().contains(at)) return;
+        float nearest = 1e9f;
+        for (const auto& area : areas)
+            if (const BoxCollider2D* box = area.get()) {
+                const float away = glm::distance(glm::vec2(box->object().position()), at);
+                if (away < nearest) nearest = away, walker->bounds = static_cast<Collider2D*>(area.get());
+            }
+    }
+};
+
+/// The stray cats: a pool of cats that the town brings out at its spawn points in the coats it draws, the area that
+/// each point gives a cat to amble in, and the player's stray sensor that a cat's touch area feels.
+void fillStrays(Engine& engine, const Town& town, NPCmanager& manager, const Controllers& cats) {
+    for (int coat = 101; coat <= 131; ++coat) {
+        const auto found = cats.find("cat" + std::to_string(coat));
+        manager.animC.push_back(found != cats.end() ? found->second : ControllerRef{});
+    }
+    std::vector<ComponentRef<BoxCollider2D>> areas;
+    for (ObjectRef point : manager.MakeXYZobj) {
+        if (!point) continue;
+        Object& area = engine.scene().create("stray_area", point->parent());
+        area.setLayer(zoneLayer);
+        area.setPosition(point->position());
+        auto& box = area.add<BoxCollider2D>();
+        box.size = {7, 5};
+        box.isTrigger = true;
+        areas.push_back(&box);
+    }
+    constexpr int poolSize = 5;
+    for (int i = 0; i < poolSize && manager.animC.front(); ++i) {
+        Object& cat = engine.scene().create("stray" + std::to_string(i), town.outdoor);
+        cat.add<SpriteRenderer>().sortingLayer = static_cast<int>(PlaceLayer::standing);
+        auto& body = cat.add<Rigidbody2D>(BodyType::dynamic);
+        body.setFreezeRotation(true);
+        cat.add<BoxCollider2D>().size = {0.6f, 0.35f};
+        cat.add<Animator>(manager.animC.front());
+        auto& walker = cat.add<NORAneko>();
+        walker.npcm = &manager;
+        cat.add<StrayHome>().areas = areas;
+        Object& near = engine.scene().create("touch", cat.ref());
+        auto& area = near.add<BoxCollider2D>();
+        area.size = {0.9f, 0.9f};
+        area.isTrigger = true;
+        auto& touch = near.add<NORAnearPlayer>();
+        touch.npcm = &manager;
+        touch.nrm = &walker;
+        touch.neko = cat.ref();
+        cat.setActive(false);
+        manager.nekolist.push_back(cat.ref());
+    }
+    if (Object* player = town.player.get()) {
+        Object& sensor = engine.scene().create("StraySensor", player->ref());
+        sensor.setTag("P");
+        auto& box = sensor.add<BoxCollider2D>();
+        box.size = {0.6f, 0.6f};
+        box.isTrigger = true;
+        if (manager.plym) manager.plym->Pnora = sensor.ref();
+    }
+}
+
 void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteLibrary& sprites) {
     Placer placer{engine,
                   town,
@@ -377,6 +448,9 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
                   loadAnimations(assetFolder() / "animation" / "townsfolk.animation"),
                   loadAnimations(assetFolder() / "animation" / "cats.animation")};
     manager.map = town.outdoor;
+    // No stray comes out before the training has given the player a deck.
+    if (!engine.variables().global("XmakeNPC")) engine.variables().declare("XmakeNPC", true).saved = true;
+    manager.XmakeNPC = VariableRef::global("XmakeNPC");
     // Walkers turn at walls, people and things, and a challenger sees the player past the zones.
     manager.NPCnotMoveLayer = layerBit(0);
     manager.NPCvsLayerMask = layerBit(0);
@@ -463,6 +537,7 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
     fillPoints(engine, town, manager);
     fillProps(engine, town, manager, sprites);
     fillHalls(engine, town, manager);
+    fillStrays(engine, town, manager, placer.cats);
 }
 
 }  // namespace felumora::scene

@@ -211,6 +211,8 @@ FrameRoutine GameButtonEvent::OFFmessage() {
     if (nearSet()) plym->npcm->DialogueFX_ON();
     plym->canmove = true;
     plym->canO = true;
+    // A battle or an encounter took the stray-cat sensor away; every closed talk gives it back, not only a reward.
+    startRoutine(PcanTouchNora_wait_ON(strayCatSensorWait));
 }
 
 FrameRoutine GameButtonEvent::GotBadgeMSG_OFF(float w) {

@@ -221,14 +221,65 @@ private:
         Object* player = engine_.scene().find("Player").get();
         if (!town || !player) fail(step, "there is no town to walk in");
         const scene::Place& place = town->here();
-        const int placeIndex = town->current;
         const auto* marker = place.map.marker(step.name);
         if (!marker) fail(step, "the place " + place.map.name + " has no marker \"" + step.name + "\"");
-        glm::ivec2 goal = marker->cell, facing{0, 0};
-        if (step.side == "below") facing = {0, 1};
-        if (step.side == "above") facing = {0, -1};
-        if (step.side == "left") facing = {1, 0};
-        if (step.side == "right") facing = {-1, 0};
+        walkTo(step, marker->cell, step.side, step.seconds, false);
+    }
+
+    /// Walks towards the nearest shown picture whose name begins with the step's name, in the place the player is
+    /// in, and plans the way again after each straight run, since the object may move: a stray cat. Waits for
+    /// one to come out when there is none, and ends as soon as the message window opens.
+    void chase(const Step& step) {
+        const ObjectRef townObject = engine_.scene().find("Town");
+        auto* town = townObject ? townObject->get<scene::Town>() : nullptr;
+        Object* player = engine_.scene().find("Player").get();
+        if (!town || !player) fail(step, "there is no town to walk in");
+        const auto windowOpen = [&] {
+            const ObjectRef window = engine_.scene().find("msgOBJ");
+            return window && window->activeInHierarchy();
+        };
+        float spent = 0;
+        while (!windowOpen()) {
+            if (spent > step.seconds) fail(step, fmt::format("met no {} within {} s", step.name, step.seconds));
+            const scene::Place& place = town->here();
+            const glm::vec2 at(player->position());
+            ObjectRef nearest;
+            float best = 1e9f;
+            for (const ObjectRef& object : engine_.scene().all())
+                if (object->name().starts_with(step.name) && object->activeInHierarchy() &&
+                    object->get<SpriteRenderer>()) {
+                    const glm::vec2 there(object->position());
+                    const glm::vec2 local = there - place.origin;
+                    if (local.x < 0 || local.y < 0 || local.x >= place.map.width || local.y >= place.map.height)
+                        continue;
+                    if (glm::distance(there, at) < best) best = glm::distance(there, at), nearest = object;
+                }
+            if (!nearest) {
+                frames(0.25f);
+                spent += 0.25f;
+                continue;
+            }
+            const glm::vec2 local = glm::vec2(nearest->position()) - place.origin;
+            const float walked = walkTo(step, glm::ivec2(int(std::floor(local.x)), int(std::floor(local.y))), "",
+                                        step.seconds - spent, true);
+            if (walked <= 0) frames(frameTime);  // on its cell already: time goes on until the touch
+            spent += std::max(walked, frameTime);
+        }
+    }
+
+    /// Walks the player to a cell of the place it is in, or beside it facing it, and returns the seconds spent. With
+    /// `oneRun` only the first straight run is walked.
+    float walkTo(const Step& step, glm::ivec2 cell, const std::string& side, float seconds, bool oneRun) {
+        const ObjectRef townObject = engine_.scene().find("Town");
+        auto* town = townObject->get<scene::Town>();
+        Object* player = engine_.scene().find("Player").get();
+        const scene::Place& place = town->here();
+        const int placeIndex = town->current;
+        glm::ivec2 goal = cell, facing{0, 0};
+        if (side == "below") facing = {0, 1};
+        if (side == "above") facing = {0, -1};
+        if (side == "left") facing = {1, 0};
+        if (side == "right") facing = {-1, 0};
         goal -= facing;
         const auto cellOf = [&] {
             const glm::vec2 at = glm::vec2(player->position()) - place.origin;
@@ -249,22 +300,30 @@ private:
                 from[index(next)] = index(queue[at]);
                 queue.push_back(next);
             }
-        if (from[index(goal)] < 0) fail(step, "no way leads to " + step.name);
+        if (from[index(goal)] < 0) {
+            if (!oneRun) fail(step, "no way leads to " + step.name);
+            frames(0.25f);  // a moving goal may stand where no way leads for a moment
+            return 0.25f;
+        }
         std::vector<glm::ivec2> way;
         for (int at = index(goal); at != index(start); at = from[at]) way.push_back({at % map.width, at / map.width});
         std::reverse(way.begin(), way.end());
 
         float waited = 0;
+        const auto windowShown = [&] {
+            const ObjectRef window = engine_.scene().find("msgOBJ");
+            return oneRun && window && window->activeInHierarchy();
+        };
         const auto hold = [&](input::KeyCode key, const std::function<bool()>& arrived) {
             runtime_.inject(input::KeyEvent{key, true});
-            while (!arrived() && town->current == placeIndex && !town->warping()) {
+            while (!arrived() && town->current == placeIndex && !town->warping() && !windowShown()) {
                 frames(frameTime);
-                if ((waited += frameTime) > step.seconds) {
+                if ((waited += frameTime) > seconds) {
                     runtime_.inject(input::KeyEvent{key, false});
                     const glm::vec2 now = glm::vec2(player->position()) - place.origin;
                     fail(step, fmt::format("did not reach {} within {} s: stuck at ({:.2f}, {:.2f}) on the way to cell "
                                            "({}, {})",
-                                           step.name, step.seconds, now.x, now.y, goal.x, goal.y));
+                                           step.name, seconds, now.x, now.y, goal.x, goal.y));
                 }
             }
             runtime_.inject(input::KeyEvent{key, false});
@@ -285,6 +344,7 @@ private:
                 return d.x != 0 ? (now.x - target.x) * float(d.x) > -0.05f : (now.y - target.y) * float(d.y) > -0.05f;
             });
             at = end + 1;
+            if (oneRun) return waited + frameTime;
         }
         if (facing != glm::ivec2{0, 0} && town->current == placeIndex) {
             const auto key = facing.x > 0   ? input::KeyCode::right
@@ -297,6 +357,7 @@ private:
             runtime_.inject(input::KeyEvent{key, false});
             frames(frameTime);
         }
+        return waited;
     }
 
     /// Plays the hand's side of the battle on the board by the pointer, each move the one that the computer
@@ -494,6 +555,9 @@ private:
             }
             case Step::Kind::battle:
                 playBattle(step);
+                break;
+            case Step::Kind::chase:
+                chase(step);
                 break;
             case Step::Kind::walk:
                 walk(step);

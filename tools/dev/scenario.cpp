@@ -247,6 +247,12 @@ Scenario parse(const std::string& text, const std::filesystem::path& file, bool 
             }
             if (next != "within") r.fail("expected within");
             step.seconds = r.seconds("a time-out");
+        } else if (verb == "chase") {
+            // chase NAME within SECONDS: towards the nearest shown object of that name's beginning, until a line shows.
+            step.kind = Step::Kind::chase;
+            step.name = r.word("the beginning of an object's name");
+            if (r.word("within") != "within") r.fail("expected within");
+            step.seconds = r.seconds("a time-out");
         } else if (verb == "shot") {
             step.kind = Step::Kind::shot;
             step.name = r.word("a picture name");

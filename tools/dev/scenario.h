@@ -43,7 +43,8 @@ struct Step {
         expect,
         shot,
         battle,
-        walk
+        walk,
+        chase
     } kind;
     int line = 0;
     std::filesystem::path source;  // the included file the step comes from; empty for the scenario's own
