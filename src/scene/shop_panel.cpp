@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/card_model.h"
@@ -290,6 +291,14 @@ void buildDetails(Engine& engine, Built& built, PlayerMovement& player, Mymessag
         keepLabel(built, label(words, "", ink), about[k]);
         words.setActive(false);
         texts.itemOBJ_list.push_back(words.ref());
+    }
+    // The quantity buttons on either side of the chosen good's picture: one fewer, one more.
+    for (const auto& [name, at, sign, more] : {std::tuple{"shopLess", glm::vec2(7, 42), "-", false},
+                                               std::tuple{"shopMore", glm::vec2(size.x - 25, 42), "+", true}}) {
+        Object& step = box(engine, back.ref(), name, at, {18, 30});
+        fill(step, rgb(0xE8B04A), true);
+        clickable(step, [&player, more] { more ? player.shop_L() : player.shop_R(); });
+        label(box(engine, step.ref(), "sign", {0, 0}, {18, 30}), sign, ink, true);
     }
     Object& owned = box(engine, back.ref(), "owned", {4, 8}, {size.x - 8, 16});
     auto& ownedText = keep(built, label(owned, "", priceInk, true));

@@ -98,6 +98,8 @@ private:
 bool talkable(const std::set<char>& sides, const std::string& rule) {
     if (rule.empty()) return !sides.empty();
     if (rule == "8") return sides.contains('8');
+    // From every side, and the talk chooses by the side: the shop from below, a battle from beside.
+    if (rule == "*") return sides.contains('8') && (sides.contains('4') || sides.contains('6'));
     if (rule[0] == '=') return sides.contains(rule[1]);
     return std::any_of(sides.begin(), sides.end(), [&](char side) { return side != rule[1]; });
 }
