@@ -11,6 +11,7 @@
 
 #include "common/files.h"
 #include "common/number_text.h"
+#include "field/npc_walker.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/painter.h"
 #include "platform/draw/renderers.h"
@@ -289,6 +290,14 @@ private:
         const auto& map = place.map;
         std::vector<int> from(map.width * map.height, -1);
         const auto index = [&](glm::ivec2 c) { return c.y * map.width + c.x; };
+        // The people of the place stand in the way as their bodies do.
+        std::vector<bool> taken(map.width * map.height, false);
+        for (const ObjectRef& object : engine_.scene().all())
+            if (object->activeInHierarchy() && object->get<NPC>()) {
+                const glm::vec2 at = glm::vec2(object->position()) - place.origin + glm::vec2(0, 0.3f);
+                const glm::ivec2 c(int(std::floor(at.x)), int(std::floor(at.y)));
+                if (c.x >= 0 && c.y >= 0 && c.x < map.width && c.y < map.height) taken[index(c)] = true;
+            }
         const glm::ivec2 start = cellOf();
         std::vector<glm::ivec2> queue{start};
         from[index(start)] = index(start);
@@ -296,7 +305,8 @@ private:
             for (glm::ivec2 d : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const glm::ivec2 next = queue[at] + d;
                 if (next.x < 0 || next.y < 0 || next.x >= map.width || next.y >= map.height) continue;
-                if (from[index(next)] >= 0 || (map.solid(next.x, next.y) && next != goal)) continue;
+                if (from[index(next)] >= 0 || ((map.solid(next.x, next.y) || taken[index(next)]) && next != goal))
+                    continue;
                 from[index(next)] = index(queue[at]);
                 queue.push_back(next);
             }
