@@ -97,7 +97,7 @@ public:
     std::vector<std::string> help_skills = std::vector<std::string>(9);
     std::vector<std::string> settings = std::vector<std::string>(21);
     std::vector<std::string> other = std::vector<std::string>(84);
-    std::vector<std::string> map_event = std::vector<std::string>(16);
+    std::vector<std::string> map_event = std::vector<std::string>(23);
     std::vector<std::string> item_name = std::vector<std::string>(4);
     std::vector<std::string> DIYitem_name_page0 = std::vector<std::string>(4);
     std::vector<std::string> DIYitem_name_page1 = std::vector<std::string>(4);

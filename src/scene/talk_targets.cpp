@@ -38,6 +38,17 @@ public:
     }
 };
 
+/// The event slot, and so the line, of a signpost: the grounds have one each, the streets three by their cells.
+int signSlot(std::string_view place, glm::ivec2 cell) {
+    if (place == "park") return 0;
+    if (place == "shrine") return 1;
+    if (place == "forest") return 20;
+    if (place == "game_centre") return 21;
+    if (place == "riverside") return 22;
+    if (place == "streets") return cell.y >= 30 ? 18 : cell.y >= 15 ? 3 : 19;  // the lane, the crossroads, the south
+    return -1;
+}
+
 }  // namespace
 
 void addFrontProbe(Engine& engine, Object& player) {
@@ -52,6 +63,8 @@ void addFrontProbe(Engine& engine, Object& player) {
 void addSignposts(Engine& engine, const Place& place, NPCmanager& town) {
     for (const auto& tile : place.map.tiles) {
         if (tile.sprite != "scenery/signpost") continue;
+        const int slot = signSlot(place.info.name, tile.cell);
+        if (slot < 0) continue;
         Object& sign = engine.scene().create("sign", place.root);
         sign.setPosition({place.origin.x + tile.cell.x + 0.5f, place.origin.y + tile.cell.y + 0.5f, 0});
         sign.add<BoxCollider2D>().size = {0.6f, 0.4f};
@@ -60,7 +73,8 @@ void addSignposts(Engine& engine, const Place& place, NPCmanager& town) {
         area.size = {1.4f, 1.4f};
         area.isTrigger = true;
         near.add<NPCnearPlayer>().npcm = &town;
-        town.map_eventOBJ.push_back(sign.ref());
+        if (static_cast<int>(town.map_eventOBJ.size()) <= slot) town.map_eventOBJ.resize(slot + 1);
+        town.map_eventOBJ[slot] = sign.ref();
     }
 }
 

@@ -101,16 +101,17 @@ constexpr RosterSlot table_[] = {
     {R::townCat, 2, "cat109", "park", "town_cat_2", "", 5, Stand::still},
     {R::townCat, 3, "cat114", "shrine", "town_cat_3", "", 5, Stand::still},
     {R::townCat, 4, "cat102", "game_centre", "town_cat_4", "", 5, Stand::still},
-    // The things that answer the confirm button: the parcel, the ranking machine and the others.
-    {R::event, 0, "parcel", "home", "event_parcel", "", 0, Stand::still},
-    {R::event, 1, "ranking", "streets", "event_ranking", "8", 0, Stand::still},
-    {R::event, 2, "well", "shrine", "event_well", "", 0, Stand::still},
-    {R::event, 3, "machine", "laboratory", "event_machine", "8", 0, Stand::still},
-    {R::event, 4, "paintings", "atelier", "event_paintings", "8", 0, Stand::still},
-    {R::event, 5, "menu", "restaurant", "event_menu", "8", 0, Stand::still},
-    {R::event, 6, "bench", "garage", "event_bench", "8", 0, Stand::still},
-    {R::event, 7, "pond", "park", "event_pond", "", 0, Stand::still},
-    {R::event, 8, "arcade", "game_centre", "event_arcade", "8", 0, Stand::still},
+    // The things that answer the confirm button, by their event slot, whose line has the same number: the signs
+    // of the grounds and the streets are placed with the town's signposts.
+    {R::event, 2, "well", "shrine", "event_well", "", 0, Stand::still},               // the wish plates
+    {R::event, 4, "ranking", "streets", "event_ranking", "8", 0, Stand::still},       // the ranking machine
+    {R::event, 9, "parcel", "home", "event_parcel", "", 0, Stand::still},             // the parcel from home
+    {R::event, 11, "machine", "laboratory", "event_machine", "8", 0, Stand::still},   // a note on the Dream skill
+    {R::event, 12, "arcade", "game_centre", "event_arcade", "8", 0, Stand::still},    // a Mecha poster
+    {R::event, 13, "paintings", "atelier", "event_paintings", "8", 0, Stand::still},  // a note on the pieces
+    {R::event, 14, "bench", "garage", "event_bench", "8", 0, Stand::still},           // a Mecha manual
+    {R::event, 15, "menu", "restaurant", "event_menu", "8", 0, Stand::still},         // the television
+    {R::event, 17, "pond", "park", "event_pond", "", 0, Stand::still},
     // The stone cats in front of the halls.
     {R::statue, 0, "statue0", "ymca_lobby", "statue_0", "", 0, Stand::still},
     {R::statue, 1, "statue1", "ymca_lobby", "statue_1", "", 0, Stand::still},
@@ -469,7 +470,7 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
                 manager.machineko.push_back(object);
                 break;
             case R::event:
-                manager.map_eventOBJ.push_back(object);
+                putInSlot(manager.map_eventOBJ, entry.slot, object);
                 break;
             case R::statue:
                 manager.stonestatue.push_back(object);

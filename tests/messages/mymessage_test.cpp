@@ -23,7 +23,7 @@ TEST(Mymessage, EveryArrayHasRoomForTheHighestIndexTheTablesWrite) {
         {store.help_msgs, 59},      {store.help_up_Ls, 22},
         {store.help_typeinfos, 10}, {store.help_skills, 9},
         {store.settings, 21},       {store.other, 84},
-        {store.map_event, 16},      {store.DIYitem_name_page3, 2},
+        {store.map_event, 23},      {store.DIYitem_name_page3, 2},
         {store.rewards, 9},         {store.VSagain, 8},
         {store.tutorial, 39},       {store.colortext, 20},
         {store.tutorial_nora, 8},   {store.help_types_2, 11},
