@@ -12,6 +12,7 @@
 #include "common/files.h"
 #include "common/number_text.h"
 #include "field/npc_walker.h"
+#include "field/odds_and_ends.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/painter.h"
 #include "platform/draw/renderers.h"
@@ -212,6 +213,30 @@ private:
         const auto canvas = object ? locateOnCanvas(engine_, object) : std::nullopt;
         if (!canvas) fail(step, "a button of the board is not on the screen");
         tapAt(onWindow(*canvas));
+    }
+
+    /// Points the camera at the whole of a place over the whole canvas, with the console, its pad and the studio's
+    /// button put away and the camera no longer following the player: a picture of the place as it is now.
+    void view(const Step& step) {
+        const ObjectRef townObject = engine_.scene().find("Town");
+        auto* town = townObject ? townObject->get<scene::Town>() : nullptr;
+        Object* camera = engine_.scene().find("Main Camera").get();
+        if (!town || !camera || !camera->get<Camera>()) fail(step, "there is no town to look at");
+        const auto place = std::find_if(town->places.begin(), town->places.end(),
+                                        [&](const scene::Place& p) { return p.map.name == step.name; });
+        if (place == town->places.end()) fail(step, "the town has no place \"" + step.name + "\"");
+        for (const char* aside : {"Console", "StudioOpen"})
+            if (Object* shown = engine_.scene().find(aside).get()) shown->setActive(false);
+        if (auto* follow = camera->get<FieldCamera>()) follow->setEnabled(false);
+        auto& lens = *camera->get<Camera>();
+        lens.rect = {0, 0, 1, 1};
+        const glm::vec2 size(place->map.width, place->map.height);
+        const glm::vec4 area = runtime_.painter().letterbox().area();
+        const float aspect = area.z / area.w;
+        lens.orthographicSize = std::max(size.y / 2, size.x / 2 / aspect);
+        const glm::vec2 middle = place->origin + size / 2.0f;
+        camera->local.position = {middle.x, middle.y, camera->local.position.z};
+        frames(frameTime * 2);
     }
 
     /// Walks the player by the arrow keys to a marker of the place it is in, or beside it facing it, along the
@@ -568,6 +593,9 @@ private:
                 break;
             case Step::Kind::chase:
                 chase(step);
+                break;
+            case Step::Kind::view:
+                view(step);
                 break;
             case Step::Kind::walk:
                 walk(step);

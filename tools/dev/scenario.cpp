@@ -253,6 +253,10 @@ Scenario parse(const std::string& text, const std::filesystem::path& file, bool 
             step.name = r.word("the beginning of an object's name");
             if (r.word("within") != "within") r.fail("expected within");
             step.seconds = r.seconds("a time-out");
+        } else if (verb == "view") {
+            // view PLACE: the camera takes in the whole place, and the console is put away, for a picture of it.
+            step.kind = Step::Kind::view;
+            step.name = r.word("a place of the town");
         } else if (verb == "shot") {
             step.kind = Step::Kind::shot;
             step.name = r.word("a picture name");

@@ -44,7 +44,8 @@ struct Step {
         shot,
         battle,
         walk,
-        chase
+        chase,
+        view
     } kind;
     int line = 0;
     std::filesystem::path source;  // the included file the step comes from; empty for the scenario's own
