@@ -17,6 +17,7 @@
 #include "platform/script/steps.h"
 #include "platform/script/variables.h"
 #include "scene/battle_board.h"
+#include "scene/card_lists.h"
 #include "scene/friends.h"
 #include "story/game_button_event.h"
 
@@ -88,17 +89,11 @@ float numberOf(Engine& engine, const std::string& name) {
 }
 
 std::vector<int> playerDeck(Engine& engine, const char* name = "MyDeck") {
-    std::vector<int> deck;
-    if (const ListVariable* list = engine.variables().list(name))
-        for (const Value& entry : list->items()) deck.push_back(static_cast<int>(asNumber(entry)));
-    return deck;
+    return readCards(engine, name);
 }
 
 void writeDeck(Engine& engine, const std::vector<int>& deck) {
-    ListVariable* list = engine.variables().list("MyDeck");
-    if (!list) return;
-    list->clear();
-    for (int card : deck) list->Insert(number(card), ListPosition::Last);
+    writeCards(engine, "MyDeck", deck);
     VariableRef::global("P1_cards").Write(engine, Value(static_cast<float>(deck.size())));
 }
 

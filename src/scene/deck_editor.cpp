@@ -10,6 +10,7 @@
 #include "messages/sound_table.h"
 #include "platform/engine/engine.h"
 #include "platform/script/variables.h"
+#include "scene/card_lists.h"
 #include "scene/friends.h"
 #include "scene/widgets.h"
 
@@ -48,20 +49,6 @@ bool onTab(int number, int tab) {
 float read(Engine& engine, std::string_view name) {
     const auto value = engine.variables().read(name);
     return value ? asNumber(*value) : 0;
-}
-
-std::vector<int> readList(Engine& engine, std::string_view name) {
-    std::vector<int> numbers;
-    if (const ListVariable* list = engine.variables().list(name))
-        for (const Value& entry : list->items()) numbers.push_back(static_cast<int>(asNumber(entry)));
-    return numbers;
-}
-
-void writeList(Engine& engine, std::string_view name, const std::vector<int>& numbers) {
-    ListVariable* list = engine.variables().list(name);
-    if (!list) return;
-    list->clear();
-    for (int card : numbers) list->Insert(number(card), ListPosition::Last);
 }
 
 const char* const countNames[] = {"HasTypeCheck_E",    "HasTypeCheck_A",   "HasTypeCheck_R",   "HasTypeCheck_S",
@@ -117,14 +104,14 @@ std::string DeckEditor::deckName() const {
 }
 
 std::vector<int> DeckEditor::owned() const {
-    return readList(engine(), "OwnedFriends");
+    return readCards(engine(), "OwnedFriends");
 }
 
 std::vector<int> DeckEditor::shown() const {
     std::vector<int> cards;
-    // A Strong friend switched at the workbench is offered in its Mecha form.
+    // A Strong friend switched at the workbench is offered in its Mecha form, so it is on the Mecha's tab.
     for (int number : owned())
-        if (const int form = playedForm(engine(), number); onTab(form, tab_)) cards.push_back(form);
+        if (onTab(playedForm(engine(), number), tab_)) cards.push_back(number);
     return cards;
 }
 
@@ -135,15 +122,10 @@ void DeckEditor::open() {
     busy.Write(engine(), Value(true));
     side_ = 1;
     tab_ = page_ = 0;
-    deck_ = readList(engine(), deckName());
+    deck_ = readCards(engine(), deckName());
     root->setActive(true);
     say("");
     refresh();
-}
-
-bool DeckEditor::isOpen() const {
-    const Object* root = screen.get();
-    return root && root->activeSelf();
 }
 
 void DeckEditor::close() {
@@ -160,7 +142,7 @@ void DeckEditor::tapFriend(int index) {
     const auto cards = shown();
     const int at = page_ * pageSize + index;
     if (at < 0 || at >= static_cast<int>(cards.size())) return;
-    const int number = cards[at];
+    const int number = playedForm(engine(), cards[at]);
     const bool inDeck = std::find(deck_.begin(), deck_.end(), number) != deck_.end();
     const DeckCounts counts = countDeck(deck_);
     // Player 2's deck keeps only the Relax Cats' limit.
@@ -192,9 +174,9 @@ void DeckEditor::chooseTab(int tab) {
 void DeckEditor::chooseSide(int side) {
     if (side == side_) return;
     // Switching keeps nothing unfinished: a short deck stays as it was saved.
-    if (static_cast<int>(deck_.size()) == deckSize) writeList(engine(), deckName(), deck_);
+    if (static_cast<int>(deck_.size()) == deckSize) writeCards(engine(), deckName(), deck_);
     side_ = side;
-    deck_ = readList(engine(), deckName());
+    deck_ = readCards(engine(), deckName());
     refresh();
 }
 
@@ -236,7 +218,7 @@ void DeckEditor::done() {
         texts->SoundClip(Sound::refused);
         return;
     }
-    writeList(engine(), deckName(), deck_);
+    writeCards(engine(), deckName(), deck_);
     if (side_ == 1) VariableRef::global("P1_cards").Write(engine(), Value(static_cast<float>(deck_.size())));
     texts->SoundClip(Sound::cursor);
     close();
@@ -267,10 +249,8 @@ void DeckEditor::refresh() {
         const bool has = at < static_cast<int>(cards.size());
         root->setActive(has);
         if (!has) continue;
-        const int number = cards[at];
-        const int owned = number >= mechaStep && playedForm(engine(), number - mechaStep) == number
-                              ? number - mechaStep
-                              : number;  // the number the owned list keeps
+        const int owned = cards[at];  // as the owned list keeps it
+        const int number = playedForm(engine(), owned);
         sticker.number = number;
         root->find("picture")->get<ui::Image>()->sprite = art.find(fmt::format("cards/{:03}", number));
         const auto type = deckType(number);
@@ -329,14 +309,7 @@ void declareDeckVariables(Engine& engine) {
 }
 
 DeckEditor& buildDeckEditor(Engine& engine, const SpriteLibrary& sprites, Mymessage& texts, PlayerMovement& player) {
-    Object& root = engine.scene().create("DeckEditor");
-    root.add<ui::Canvas>().sortOrder = 9;
-    root.add<ui::Raycaster>();
-    auto& whole = root.add<ui::Rect>();
-    whole.anchorMin = {0, 0};
-    whole.anchorMax = {1, 1};
-    whole.sizeDelta = {0, 0};
-    root.add<ui::Image>().color = wood;
+    Object& root = fullScreen(engine, "DeckEditor", 9, wood);
     auto& editor = root.add<DeckEditor>();
     editor.texts = &texts;
     editor.player = &player;

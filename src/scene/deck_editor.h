@@ -61,7 +61,6 @@ public:
 
     void open();
     void close();
-    bool isOpen() const;
     void tapFriend(int index);
     void tapDeck(int index);
     void chooseTab(int tab);

@@ -13,6 +13,7 @@
 #include "messages/sound_table.h"
 #include "platform/engine/engine.h"
 #include "platform/script/variables.h"
+#include "scene/card_lists.h"
 #include "scene/widgets.h"
 
 namespace felumora::scene {
@@ -44,13 +45,6 @@ bool isDog(int card) {
 void raise(Engine& engine, const char* name) {
     const auto value = engine.variables().read(name);
     VariableRef::global(name).Write(engine, Value((value ? asNumber(*value) : 0) + 1));
-}
-
-std::vector<int> readList(Engine& engine, std::string_view name) {
-    std::vector<int> numbers;
-    if (const ListVariable* list = engine.variables().list(name))
-        for (const Value& entry : list->items()) numbers.push_back(static_cast<int>(asNumber(entry)));
-    return numbers;
 }
 
 std::string flagString(Engine& engine) {
@@ -159,11 +153,6 @@ int playedForm(Engine& engine, int card) {
 
 // ---- The workbench ----
 
-bool Workbench::isOpen() const {
-    const Object* root = screen.get();
-    return root && root->activeSelf();
-}
-
 void Workbench::open() {
     Object* root = screen.get();
     if (!root || root->activeSelf()) return;
@@ -206,7 +195,7 @@ void Workbench::tap(int place) {
 
 void Workbench::refresh() {
     owned_.clear();
-    const std::vector<int> owned = readList(engine(), "OwnedFriends");
+    const std::vector<int> owned = readCards(engine(), "OwnedFriends");
     for (int entry = 0; entry < places; ++entry)
         if (std::find(owned.begin(), owned.end(), strongFriends[entry]) != owned.end()) owned_.push_back(entry);
     for (int place = 0; place < places; ++place) {
@@ -230,14 +219,7 @@ void Workbench::refresh() {
 }
 
 Workbench& buildWorkbench(Engine& engine, const SpriteLibrary& sprites, Mymessage& texts, PlayerMovement& player) {
-    Object& root = engine.scene().create("Workbench");
-    root.add<ui::Canvas>().sortOrder = 9;
-    root.add<ui::Raycaster>();
-    auto& whole = root.add<ui::Rect>();
-    whole.anchorMin = {0, 0};
-    whole.anchorMax = {1, 1};
-    whole.sizeDelta = {0, 0};
-    root.add<ui::Image>().color = steelDark;
+    Object& root = fullScreen(engine, "Workbench", 9, steelDark);
     auto& bench = root.add<Workbench>();
     bench.texts = &texts;
     bench.player = &player;

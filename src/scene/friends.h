@@ -54,7 +54,6 @@ public:
 
     void open();
     void close();
-    bool isOpen() const;
     /// Switches the friend shown at a place, counted among the friends the player has.
     void tap(int place);
 

@@ -116,4 +116,18 @@ inline Object& button(Engine& engine, ObjectRef parent, std::string_view name, g
     return object;
 }
 
+/// A screen over the whole canvas, in front of everything below its sort order, on a plain ground of `ground`;
+/// it takes the pointer.
+inline Object& fullScreen(Engine& engine, std::string_view name, int sortOrder, Color ground) {
+    Object& root = engine.scene().create(std::string(name));
+    root.add<ui::Canvas>().sortOrder = sortOrder;
+    root.add<ui::Raycaster>();
+    auto& whole = root.add<ui::Rect>();
+    whole.anchorMin = {0, 0};
+    whole.anchorMax = {1, 1};
+    whole.sizeDelta = {0, 0};
+    root.add<ui::Image>().color = ground;
+    return root;
+}
+
 }  // namespace felumora::scene

@@ -6,26 +6,33 @@
 namespace felumora::dev {
 namespace {
 
-// The game played twice on one data folder: the first start begins a new game, the second goes on with it.
-TEST(Continue, TheTitleLoadsWhatTheOpeningSaved) {
+// Plays two starts of the game on one fresh data folder: the first must run through, the second is checked.
+void playTwice(const char* name, const std::string& first, const std::string& second) {
     const auto scenarios = assetFolder().parent_path() / "tests" / "scenarios";
-    const auto folder = std::filesystem::temp_directory_path() / "felumora-continue-test";
+    const auto folder = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(folder);
     DriveOptions options;
     options.dataDir = folder;
     options.out = folder / "shots";
+    ASSERT_NO_THROW(drive(parseScenario(first, scenarios / "first.scn"), options));
+    try {
+        drive(parseScenario(second, scenarios / "second.scn"), options);
+    } catch (const StartError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::filesystem::remove_all(folder);
+}
 
-    const auto first = parseScenario(R"(set Language 4
+// The game played twice on one data folder: the first start begins a new game, the second goes on with it.
+TEST(Continue, TheTitleLoadsWhatTheOpeningSaved) {
+    // Language 1 is what a fresh start speaks; the save brings back Portuguese, the name and the place.
+    playTwice("felumora-continue-test", R"(set Language 4
 until scene 1 within 1
 include new_game.steps
 until saved 1 within 1
 expect var PlayerNameVar == "Ana"
 )",
-                                     scenarios / "first.scn");
-    ASSERT_NO_THROW(drive(first, options));
-
-    // Language 1 is what a fresh start speaks; the save brings back Portuguese, the name and the place.
-    const auto second = parseScenario(R"(set Language 1
+              R"(set Language 1
 until scene 1 within 1
 expect saved 1
 expect var PlayerNameVar == "Gen"
@@ -37,26 +44,13 @@ expect var Language == 4
 expect var PlayerX > 0
 press right 0.5
 expect position Player x > 7.5
-)",
-                                      scenarios / "second.scn");
-    try {
-        drive(second, options);
-    } catch (const StartError& error) {
-        ADD_FAILURE() << error.what();
-    }
-    std::filesystem::remove_all(folder);
+)");
 }
 
 // A game saved from the menu inside a building goes on in that building, at the spot where it was saved.
 TEST(Continue, ASaveInABuildingContinuesThere) {
-    const auto scenarios = assetFolder().parent_path() / "tests" / "scenarios";
-    const auto folder = std::filesystem::temp_directory_path() / "felumora-building-test";
-    std::filesystem::remove_all(folder);
-    DriveOptions options;
-    options.dataDir = folder;
-    options.out = folder / "shots";
     // Into the laboratory, then the menu's last row saves.
-    const auto first = parseScenario(R"(until scene 1 within 1
+    playTwice("felumora-building-test", R"(until scene 1 within 1
 include new_game_english.steps
 press left 0.45
 press down 1.4
@@ -66,41 +60,19 @@ press right 0.45
 press up 0.5
 wait 1.5
 expect var map_inside != 0
-press start
-wait 0.5
-press up
-wait 0.3
-press O
-until shown msgSel within 3
-press O
-until var Saved == true within 2
+include save_from_menu.steps
 )",
-                                     scenarios / "first.scn");
-    ASSERT_NO_THROW(drive(first, options));
-    const auto second = parseScenario(R"(until scene 1 within 1
+              R"(until scene 1 within 1
 press O
 until hidden Title within 1
 expect var map_inside != 0
 expect position Player x > 100
-)",
-                                      scenarios / "second.scn");
-    try {
-        drive(second, options);
-    } catch (const StartError& error) {
-        ADD_FAILURE() << error.what();
-    }
-    std::filesystem::remove_all(folder);
+)");
 }
 
 // The television at home asks whether to skip the title; after a yes and a save, the next start goes straight on.
 TEST(Continue, TheTelevisionSkipsTheTitle) {
-    const auto scenarios = assetFolder().parent_path() / "tests" / "scenarios";
-    const auto folder = std::filesystem::temp_directory_path() / "felumora-skip-title-test";
-    std::filesystem::remove_all(folder);
-    DriveOptions options;
-    options.dataDir = folder;
-    options.out = folder / "shots";
-    const auto first = parseScenario(R"(until scene 1 within 1
+    playTwice("felumora-skip-title-test", R"(until scene 1 within 1
 include new_game_english.steps
 wait 0.3
 walk to home_door within 20
@@ -115,32 +87,15 @@ wait 0.3
 press O
 until hidden msgOBJ within 2
 expect var SkipTitle == true
-press start
-wait 0.5
-press up
-wait 0.3
-press O
-until shown msgSel within 3
-press O
-until var Saved == true within 2
+include save_from_menu.steps
 )",
-                                     scenarios / "first.scn");
-    ASSERT_NO_THROW(drive(first, options));
-    const auto second = parseScenario(R"(until scene 1 within 1
+              R"(until scene 1 within 1
 until hidden Title within 2
 expect var PlayerNameVar == "GenAna"
 expect var map_inside != 0
-)",
-                                      scenarios / "second.scn");
-    try {
-        drive(second, options);
-    } catch (const StartError& error) {
-        ADD_FAILURE() << error.what();
-    }
-    std::filesystem::remove_all(folder);
+)");
 }
 
-// Portuguese offers no name: the field opens empty, without its OK, until a letter is typed.
 TEST(Continue, AnEmptyNameHasNoOk) {
     std::string steps = "set Language 4\nuntil scene 1 within 1\npress O\nuntil shown OpeningLanguages within 1\n";
     steps += "press O\nuntil text opening_text has \"▾\" within 5\n";
