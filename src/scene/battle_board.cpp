@@ -675,18 +675,14 @@ void BattleBoard::refreshSeat(int slot) {
     const Color kind = decoy ? cream : rgb(kindColours[typeIndex(card.type)]);
     seat.frame->get<ui::Image>()->color = card.cooldown ? kind * 0.6f + Color{0, 0, 0, 0.4f} : kind;
     auto* picture = seat.picture->get<ui::Image>();
-    picture->sprite =
-        sprites->find(card.decoy == sim::Decoy::clone ? fmt::format("cards/{:03}", 1) : cardPicture(card));
+    picture->sprite = card.decoy == sim::Decoy::clone ? sprites->find("cards/001") : pictureOf(card);
     picture->color = card.decoy == sim::Decoy::clone ? Color{0.3f, 0.3f, 0.5f, 0.8f} : Color::white();
     auto* badge = seat.badge->get<ui::Image>();
     badge->sprite =
         decoy ? SpriteRef{} : sprites->find(fmt::format("cards/badge/{}", badgeNames[typeIndex(card.type)]));
     badge->color = decoy ? Color::clear() : Color::white();
     auto* species = seat.species->get<ui::Image>();
-    const char* speciesName = card.dog ? "icons/kind/dog"
-                              : (card.number >= 48 && card.number <= 61) || card.number == 204 || card.number == 205
-                                  ? "icons/kind/rat"
-                                  : "icons/kind/cat";
+    const char* speciesName = card.dog ? "icons/kind/dog" : card.rat ? "icons/kind/rat" : "icons/kind/cat";
     species->sprite = sprites->find(speciesName);
     species->color = decoy ? Color::clear() : Color::white();
     if (auto* text = seat.heartsText.get()) text->text = heartsLine(card);
@@ -740,6 +736,12 @@ void BattleBoard::refresh() {
     turnSide.Write(engine(), Value(static_cast<float>(state_.over() ? 0 : state_.turnSide)));
 }
 
+SpriteRef BattleBoard::pictureOf(const Card& card) {
+    if (card.decoy == sim::Decoy::none && isDiyCard(card.number))
+        if (SpriteRef drawn = diyPictures_.find(engine(), card.number)) return drawn;
+    return sprites->find(cardPicture(card));
+}
+
 void BattleBoard::showInfo(int slot) {
     auto* title = infoTitle.get();
     auto* body = infoBody.get();
@@ -752,7 +754,7 @@ void BattleBoard::showInfo(int slot) {
         return;
     }
     const Card& card = state_.at(slot);
-    picture->sprite = sprites->find(cardPicture(card));
+    picture->sprite = pictureOf(card);
     picture->color = Color::white();
     std::string kind;
     switch (card.type) {

@@ -17,6 +17,7 @@
 #include "platform/script/refs.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/pointer.h"
+#include "scene/diy_cards.h"
 
 namespace felumora {
 
@@ -169,6 +170,7 @@ private:
     void refresh();
     void relabel();
     void refreshSeat(int slot);
+    SpriteRef pictureOf(const sim::Card& card);
     void showInfo(int slot);
     void animate(const sim::BattleState& before, const sim::Move& move);
     void floatText(int slot, const std::string& shown, Color colour);
@@ -193,6 +195,7 @@ private:
     std::function<void(int)> stepBackground_;
     std::function<int()> chosenBackground_;
     sim::BattleState state_;
+    DiyPictures diyPictures_;  // the DIY cards' pictures, made from their slots' codes
     std::unique_ptr<sim::Opponent> computer_;
     std::future<sim::Move> thought_;  // the computer's next move, while it thinks
     bool running_ = false, ended_ = false;

@@ -18,6 +18,7 @@
 #include "platform/script/variables.h"
 #include "scene/battle_board.h"
 #include "scene/card_lists.h"
+#include "scene/diy_cards.h"
 #include "scene/friends.h"
 #include "story/game_button_event.h"
 
@@ -174,6 +175,7 @@ BattleSetup playerSide(Engine& engine, GameButtonEvent& story, std::uint64_t see
     setup.one.badges = badges ? asText(*badges) : std::string("00000000");
     setup.one.skill = static_cast<int>(numberOf(engine, "nowPskill"));
     setup.one.items = itemsForBattle(engine, itemCheck, training);
+    setup.one.diy = diyCards(engine);
     setup.background = static_cast<int>(numberOf(engine, "BmapCode"));
     return setup;
 }
@@ -327,6 +329,7 @@ void startLocalBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board
     setup.firstSide = seed % 2 == 0 ? 1 : 2;
     const auto badges = VariableRef::global("BadgesCODE").Read(engine);
     setup.one.badges = setup.two.badges = badges ? asText(*badges) : std::string("00000000");
+    setup.one.diy = setup.two.diy = diyCards(engine);  // both players share this screen's DIY cards
     setup.opponentName = player.mymsg->label("deck_p2");
     setup.portrait = "portraits/battle36";
     setup.finished = [&story](int) {

@@ -3,12 +3,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
+#include "battle/card_faces.h"
 #include "battle/stickers.h"
+#include "diy/gallery_import.h"
+#include "diy/picture_code.h"
+#include "diy/slot_actions.h"
 #include "field/player_movement.h"
 #include "messages/mymessage.h"
 #include "messages/sound_table.h"
+#include "platform/device/clipboard.h"
+#include "platform/draw/mesh.h"
 #include "platform/engine/engine.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
+#include "platform/script/steps.h"
 #include "platform/script/variables.h"
 #include "scene/card_lists.h"
 #include "scene/friends.h"
@@ -35,10 +46,10 @@ bool isRatOrDog(int number) {
     return (number >= 48 && number <= 63) || (number >= 204 && number <= 219);
 }
 
-/// Whether a card belongs on a type tab: the digit of its type, the Strong tab taking Strong and Mecha Cats.
-bool onTab(int number, int tab) {
+/// Whether a card of a kind belongs on a type tab: the digit of its type, the Strong tab taking Strong and Mecha
+/// Cats.
+bool onTab(std::optional<CardType> type, int tab) {
     if (tab == 0) return true;
-    const auto type = deckType(number);
     if (!type) return false;
     const TypePair pair = typePair(*type);
     if (tab == 8) return pair.type == 2 && pair.type2 >= 2 && pair.type2 != 10;
@@ -57,6 +68,40 @@ const char* const countNames[] = {"HasTypeCheck_E",    "HasTypeCheck_A",   "HasT
 
 std::array<float, 12> asArray(const DeckCounts& c) {
     return {c.E, c.A, c.R, c.S, c.SFat, c.F, c.D, c.ESP, c.STR, c.RoB, c.MST, c.RAT};
+}
+
+/// A pixel of a 16 x 16 sprite, read out of its atlas; a see-through pixel takes the painter's blank colour, as a
+/// picture keeps no transparency.
+Pixel spritePixel(const Sprite& sprite, int x, int y) {
+    const render::Texture& atlas = *sprite.texture;
+    const int left = static_cast<int>(std::lround(sprite.uvMin.x * atlas.width()));
+    const int bottom = static_cast<int>(std::lround(sprite.uvMin.y * atlas.height()));
+    const Pixel p = atlas.pixel(left + x, bottom + y);
+    return p.a < 128 ? diy::blankPixel : Pixel{p.r, p.g, p.b, 255};
+}
+
+/// The picture code of a 16 x 16 sprite.
+std::string spritePicture(const Sprite& sprite) {
+    std::string code;
+    for (int y = 0; y < diy::pictureSide; ++y)
+        for (int x = 0; x < diy::pictureSide; ++x) {
+            const Pixel p = spritePixel(sprite, x, y);
+            code += fmt::format("{:02X}{:02X}{:02X}", p.r, p.g, p.b);
+        }
+    return code;
+}
+
+/// The built-in card atlas: card n's picture in the 16 x 16 cell at column n mod 16 of row n div 16.
+std::shared_ptr<render::Texture> cardAtlas(const SpriteLibrary& sprites) {
+    Image atlas(256, 256, diy::blankPixel);
+    for (int card = 1; card <= 255; ++card) {
+        const SpriteRef sprite = sprites.find(fmt::format("cards/{:03}", card));
+        if (!sprite || !sprite->texture) continue;
+        for (int y = 0; y < diy::pictureSide; ++y)
+            for (int x = 0; x < diy::pictureSide; ++x)
+                atlas.at(16 * (card % 16) + x, 16 * (card / 16) + y) = spritePixel(*sprite, x, y);
+    }
+    return std::make_shared<render::Texture>(std::move(atlas));
 }
 
 }  // namespace
@@ -107,11 +152,25 @@ std::vector<int> DeckEditor::owned() const {
     return readCards(engine(), "OwnedFriends");
 }
 
-std::vector<int> DeckEditor::shown() const {
+std::optional<CardType> DeckEditor::typeOf(int number) {
+    if (!isDiyCard(number)) return deckType(number);
+    const auto card = diyCard(engine(), number);
+    return card ? std::optional(card->type) : std::nullopt;
+}
+
+SpriteRef DeckEditor::pictureOf(int number) {
+    if (isDiyCard(number)) return diyPictures_.find(engine(), number);
+    return sprites->find(fmt::format("cards/{:03}", number));
+}
+
+std::vector<int> DeckEditor::shown() {
     std::vector<int> cards;
     // A Strong friend switched at the workbench is offered in its Mecha form, so it is on the Mecha's tab.
     for (int number : owned())
-        if (onTab(playedForm(engine(), number), tab_)) cards.push_back(number);
+        if (onTab(typeOf(playedForm(engine(), number)), tab_)) cards.push_back(number);
+    // The player's own DIY cards follow, each that the studio has given a kind.
+    for (int number : typedDiyCards(engine()))
+        if (onTab(typeOf(number), tab_)) cards.push_back(number);
     return cards;
 }
 
@@ -122,6 +181,7 @@ void DeckEditor::open() {
     busy.Write(engine(), Value(true));
     side_ = 1;
     tab_ = page_ = 0;
+    copying_ = false;
     deck_ = readCards(engine(), deckName());
     root->setActive(true);
     say("");
@@ -142,7 +202,7 @@ void DeckEditor::tapFriend(int index) {
     const auto cards = shown();
     const int at = page_ * pageSize + index;
     if (at < 0 || at >= static_cast<int>(cards.size())) return;
-    const int number = playedForm(engine(), cards[at]);
+    const int number = isDiyCard(cards[at]) ? cards[at] : playedForm(engine(), cards[at]);
     const bool inDeck = std::find(deck_.begin(), deck_.end(), number) != deck_.end();
     const DeckCounts counts = countDeck(deck_);
     // Player 2's deck keeps only the Relax Cats' limit.
@@ -160,6 +220,7 @@ void DeckEditor::tapFriend(int index) {
 
 void DeckEditor::tapDeck(int index) {
     if (index < 0 || index >= static_cast<int>(deck_.size())) return;
+    if (copying_) return say(texts->label("deck_copy_hint"));
     deck_.erase(deck_.begin() + index);
     texts->SoundClip(Sound::cancel);
     refresh();
@@ -224,6 +285,56 @@ void DeckEditor::done() {
     close();
 }
 
+void DeckEditor::toggleCopy() {
+    copying_ = !copying_;
+    texts->SoundClip(Sound::cursor);
+    say(copying_ ? texts->label("deck_copy_hint") : "");
+    refresh();
+}
+
+void DeckEditor::copyCard(int index, bool back) {
+    if (!copying_ || index < 0 || index >= static_cast<int>(deck_.size())) return;
+    const int card = deck_[index];
+    VariableRef::global("DeckCopyCard").Write(engine(), number(card));
+    VariableRef::global("DeckCopied").Write(engine(), Value(std::string()));
+    if (!isDiyCard(card)) {
+        if (back) {
+            if (auto* clipboard = engine().service<device::Clipboard>()) clipboard->write(backPicture);
+            VariableRef::global("DeckCopied").Write(engine(), Value(backPicture));
+        } else if (copyBuiltIn) {
+            copyBuiltIn->Run();
+        }
+    } else if (ActionList* copy = back ? copyDiyBack : copyDiy) {
+        copy->Run();
+    }
+    const auto copied = engine().variables().read("DeckCopied");
+    const bool done = copied && !asText(*copied).empty();
+    texts->SoundClip(done ? Sound::purchase : Sound::refused);
+    say(done ? texts->label(back ? "deck_copied_back" : "deck_copied") : "");
+}
+
+void DeckEditor::showCopyIcons() {
+    for (int i = 0; i < deckSize; ++i) {
+        Object* slot = deckSlots[i].get();
+        if (!slot) continue;
+        slot->find("copy")->setActive(false);
+        slot->find("copyBack")->setActive(false);
+        const bool has = i < static_cast<int>(deck_.size());
+        const int card = has ? deck_[i] : 0;
+        const auto type = has ? typeOf(card) : std::nullopt;
+        const TypePair pair = type ? typePair(*type) : TypePair{999, 0};
+        const auto write = [this, i](const char* name, float value) {
+            VariableRef::global(fmt::format("{}{}", name, i + 1)).Write(engine(), Value(value));
+        };
+        write("DeckCopyPawo", static_cast<float>(card));
+        write("DeckCopyType", static_cast<float>(pair.type));
+        write("DeckCopyType2", static_cast<float>(pair.type2));
+        VariableRef::global(fmt::format("DeckCopyCode{}", i + 1)).Write(engine(), Value(diyCode(engine(), card)));
+    }
+    if (copying_ && copyIcons) copyIcons->Run();
+    if (Object* button = copyButton.get()) button->get<ui::Image>()->color = copying_ ? gold : cream;
+}
+
 void DeckEditor::refresh() {
     const SpriteLibrary& art = *sprites;
     for (int i = 0; i < deckSize; ++i) {
@@ -231,9 +342,10 @@ void DeckEditor::refresh() {
         if (!slot) continue;
         auto* image = slot->find("picture")->get<ui::Image>();
         const bool has = i < static_cast<int>(deck_.size());
-        image->sprite = has ? art.find(fmt::format("cards/{:03}", deck_[i])) : SpriteRef{};
+        image->sprite = has ? pictureOf(deck_[i]) : SpriteRef{};
         image->color = has ? Color::white() : Color::clear();
     }
+    showCopyIcons();
     // The counts that the limit markers read.
     const auto counts = asArray(countDeck(deck_));
     for (int i = 0; i < 12; ++i) VariableRef::global(countNames[i]).Write(engine(), Value(counts[i]));
@@ -250,10 +362,10 @@ void DeckEditor::refresh() {
         root->setActive(has);
         if (!has) continue;
         const int owned = cards[at];  // as the owned list keeps it
-        const int number = playedForm(engine(), owned);
+        const int number = isDiyCard(owned) ? owned : playedForm(engine(), owned);
         sticker.number = number;
-        root->find("picture")->get<ui::Image>()->sprite = art.find(fmt::format("cards/{:03}", number));
-        const auto type = deckType(number);
+        root->find("picture")->get<ui::Image>()->sprite = pictureOf(number);
+        const auto type = typeOf(number);
         root->find("badge")->get<ui::Image>()->sprite =
             type ? art.find(fmt::format("cards/badge/{}", badgeNames[static_cast<int>(*type)])) : SpriteRef{};
         const bool inDeck = std::find(deck_.begin(), deck_.end(), number) != deck_.end();
@@ -278,6 +390,7 @@ void DeckEditor::refresh() {
     if (auto* text = countText.get()) text->text = fmt::format("☐ {}/{}", deck_.size(), deckSize);
     if (auto* text = title.get()) text->text = texts->label("deck_title");
     if (auto* text = doneText.get()) text->text = texts->label("deck_done");
+    if (auto* text = copyText.get()) text->text = texts->label("deck_copy");
     const int skill = static_cast<int>(read(engine(), "nowPskill"));
     static constexpr const char* skillIcons[] = {"icons/skill/protect",
                                                  "icons/skill/d_change",
@@ -306,6 +419,14 @@ void declareDeckVariables(Engine& engine) {
     store.declare("DeckNoLimit", false);
     for (const char* name : {"hasSkill_2", "hasSkill_3", "hasSkill_5", "hasSkill_8", "hasSkill_D4"})
         if (!store.global(name)) store.declare(name, false).saved = true;
+    // What the copy icons read of each deck card, and the card and the picture of the last copy.
+    for (int i = 1; i <= DeckEditor::deckSize; ++i) {
+        for (const char* name : {"DeckCopyPawo", "DeckCopyType", "DeckCopyType2"})
+            store.declare(fmt::format("{}{}", name, i), number(0));
+        store.declare(fmt::format("DeckCopyCode{}", i), std::string());
+    }
+    store.declare("DeckCopyCard", number(0));
+    store.declare("DeckCopied", std::string());
 }
 
 DeckEditor& buildDeckEditor(Engine& engine, const SpriteLibrary& sprites, Mymessage& texts, PlayerMovement& player) {
@@ -339,9 +460,73 @@ DeckEditor& buildDeckEditor(Engine& engine, const SpriteLibrary& sprites, Mymess
         Object& slot = button(engine, deckShelf.ref(), fmt::format("DeckCard{}", i + 1), {8.0f + 38 * i, 40}, {36, 52},
                               sprites, cream, [self, i] { self->tapDeck(i); });
         picture(box(engine, slot.ref(), "picture", {2, 10}, {32, 32}), {});
+        // The copy icons, over the card while copying: its picture above, its back below.
+        for (auto [name, icon, y, back] : {std::tuple{"copy", "ui/studio/copy", 27.0f, false},
+                                           std::tuple{"copyBack", "ui/studio/copy_back", 1.0f, true}}) {
+            Object& made = button(engine, slot.ref(), name, {1, y}, {34, 24}, sprites, rgb(0xFFFBF0),
+                                  [self, i, back = back] { self->copyCard(i, back); });
+            picture(box(engine, made.ref(), "icon", {7, 2}, {20, 20}), sprites.find(icon));
+            made.setActive(false);
+        }
         editor.deckSlots[i] = slot.ref();
     }
-    editor.countText = &label(box(engine, deckShelf.ref(), "count", {8, 8}, {120, 28}), "", ink);
+
+    // The copy icons' lists: one icon for most cards, two for those with a back worth copying.
+    Object& atlas = engine.scene().create("DeckCardAtlas", root.ref());
+    atlas.add<MeshRenderer>().sharedMaterial = std::make_shared<render::Material>(cardAtlas(sprites));
+    atlas.setActive(false);
+    if (const SpriteRef back = sprites.find("cards/back"); back && back->texture)
+        editor.backPicture = spritePicture(*back);
+    auto& icons = root.add<ActionList>();
+    auto& choose = icons.add<ActionCOPYIconsAction>();
+    for (int i = 0; i < DeckEditor::deckSize; ++i) {
+        choose.cards.push_back(editor.deckSlots[i]);
+        choose.pawo.push_back(VariableRef::global(fmt::format("DeckCopyPawo{}", i + 1)));
+        choose.type.push_back(VariableRef::global(fmt::format("DeckCopyType{}", i + 1)));
+        choose.type2.push_back(VariableRef::global(fmt::format("DeckCopyType2{}", i + 1)));
+        choose.diycodes.push_back(TextSource::global(fmt::format("DeckCopyCode{}", i + 1)));
+    }
+    const auto iconList = [&engine, &root](bool both) -> ActionList& {
+        Object& holder = engine.scene().create(both ? "DeckCopyTwo" : "DeckCopyOne", root.ref());
+        auto& list = holder.add<ActionList>();
+        list.add<ActionCall>([both](ObjectRef card) {
+            if (!card.get()) return;
+            card->find("copy")->setActive(true);
+            card->find("copyBack")->setActive(both);
+        });
+        return list;
+    };
+    choose.GOcopy = &iconList(false);
+    choose.GOcopy2 = &iconList(true);
+    editor.copyIcons = &icons;
+    const auto copyList = [&engine, &root](const char* name) -> ActionList& {
+        return engine.scene().create(name, root.ref()).add<ActionList>();
+    };
+    ActionList& builtIn = copyList("DeckCopyBuiltIn");
+    auto& fromAtlas = builtIn.add<diy::ActionMyDIYTEX2CopyBuffer>();
+    fromAtlas.target = TargetObject(atlas.ref());
+    fromAtlas.mypawo = NumberSource::global("DeckCopyCard");
+    fromAtlas.COPYcodeTemp = VariableRef::global("DeckCopied");
+    editor.copyBuiltIn = &builtIn;
+    ActionList& frontList = copyList("DeckCopyDiy");
+    auto& frontCopy = frontList.add<diy::ActionMyDIYcode2CopyBuffer>();
+    ActionList& backList = copyList("DeckCopyDiyBack");
+    auto& backCopy = backList.add<diy::ActionCopyDIYsticker2ToCopyBuffer>();
+    for (auto* step : {&frontCopy.DIYpawo, &backCopy.DIYpawo}) *step = NumberSource::global("DeckCopyCard");
+    frontCopy.copycode = backCopy.copycode = VariableRef::global("DeckCopied");
+    for (int card = firstDiyCard; card <= lastDiyCard; ++card) {
+        frontCopy.diycode.push_back(VariableRef::global(diyCodeVariable(card)));
+        backCopy.diycode.push_back(VariableRef::global(diyCodeVariable(card)));
+    }
+    editor.copyDiy = &frontList;
+    editor.copyDiyBack = &backList;
+    editor.countText = &lineLabel(box(engine, deckShelf.ref(), "count", {6, 6}, {48, 32}), "", ink);
+    editor.countText->wrap = false;
+    Object& copy =
+        button(engine, deckShelf.ref(), "DeckCopy", {54, 6}, {76, 32}, sprites, cream, [self] { self->toggleCopy(); });
+    picture(box(engine, copy.ref(), "icon", {3, 6}, {20, 20}), sprites.find("ui/studio/copy"));
+    editor.copyText = &label(box(engine, copy.ref(), "label", {22, 0}, {52, 32}), "", ink, true);
+    editor.copyButton = copy.ref();
     Object& skill = button(engine, deckShelf.ref(), "DeckSkill", {132, 6}, {212, 32}, sprites, rgb(0xC9B8E0),
                            [self] { self->stepSkill(1); });
     editor.skillIcon = &picture(box(engine, skill.ref(), "icon", {6, 4}, {24, 24}), {});
@@ -413,6 +598,7 @@ DeckEditor& buildDeckEditor(Engine& engine, const SpriteLibrary& sprites, Mymess
     Object& notice = box(engine, root.ref(), "DeckNotice", {4, 8}, {352, 56});
     panel(notice, sprites, rgb(0xFFFBF0));
     editor.notice = &label(box(engine, notice.ref(), "text", {8, 4}, {336, 48}), "", ink, true);
+    editor.notice->wrap = true;
     root.setActive(false);
     return editor;
 }

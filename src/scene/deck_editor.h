@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/script/action.h"
 #include "platform/script/refs.h"
 #include "platform/ui/graphics.h"
+#include "scene/diy_cards.h"
 
 namespace felumora {
 
@@ -55,9 +57,15 @@ public:
     std::vector<Sticker> stickers;
     std::array<ObjectRef, typeTabs> tabs{};
     std::array<ObjectRef, 2> sideTabs{};
-    ComponentRef<ui::Text> title, countText, notice, skillText, pageText, doneText;
+    ComponentRef<ui::Text> title, countText, notice, skillText, pageText, doneText, copyText;
     ComponentRef<ui::Image> skillIcon;
+    ObjectRef copyButton;
     VariableRef busy;
+    // The copy icons: which deck cards get one icon (the picture) or two (the picture and the back), and what
+    // each icon copies to the clipboard.
+    ActionList* copyIcons = nullptr;
+    ActionList *copyBuiltIn = nullptr, *copyDiy = nullptr, *copyDiyBack = nullptr;
+    std::string backPicture;  // the picture on the back of every built-in card
 
     void open();
     void close();
@@ -68,16 +76,25 @@ public:
     void turnPage(int step);
     void stepSkill(int step);
     void done();
+    /// Shows or hides the copy icons on the deck cards; while they show, a tap on a deck card leaves it there.
+    void toggleCopy();
+    /// Puts the picture, or the back, of the deck card at an index on the clipboard for the studio to paste.
+    void copyCard(int index, bool back);
 
 private:
     std::vector<int> owned() const;
-    std::vector<int> shown() const;
+    std::vector<int> shown();
+    std::optional<CardType> typeOf(int number);
+    SpriteRef pictureOf(int number);
     void refresh();
+    void showCopyIcons();
     void say(const std::string& line);
     std::string deckName() const;
 
     std::vector<int> deck_;
     int side_ = 1, tab_ = 0, page_ = 0;
+    bool copying_ = false;
+    DiyPictures diyPictures_;
 };
 
 /// Declares the owned friends and the deck counts that the limit markers read.

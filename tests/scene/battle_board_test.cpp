@@ -6,9 +6,11 @@
 #include "battle/board.h"
 #include "platform/draw/sprite.h"
 #include "platform/input/input_state.h"
+#include "platform/render/texture.h"
 #include "platform/ui/event_system.h"
 #include "scene/battle_board.h"
 #include "scene/battles.h"
+#include "scene/diy_cards.h"
 
 namespace felumora {
 namespace {
@@ -95,4 +97,30 @@ TEST_F(BoardInput, LettingGoOffTheCardsPlaysNothingAndFreesTheHand) {
 }
 
 }  // namespace
+// A DIY card on the board is what its slot's header makes it and shows the picture its slot keeps.
+TEST_F(BoardInput, ADiyCardPlaysAsItsSlotMakesIt) {
+    std::string code;
+    for (int cell = 0; cell < 256; ++cell) code += "F76E4E";
+    engine.variables().declare("DIY_1", code + "0601");  // a cat, a Thief (6) of the plain subtype (0), ability 1
+    scene::BattleSetup setup;
+    setup.deck1 = std::vector<int>(9, 1001);
+    setup.deck2 = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    setup.one.diy = scene::diyCards(engine);
+    setup.level = 1;
+    setup.seed = 3;
+    setup.firstSide = 1;
+    board->start(std::move(setup));
+    frames(60);
+    int shownAt = 0;
+    for (int slot : {11, 12, 13, 14, 15, 16})
+        if (board->state().at(slot).number == 1001) shownAt = slot;
+    ASSERT_NE(shownAt, 0) << "the first side has drawn its first card";
+    EXPECT_EQ(board->state().at(shownAt).type, CardType::D);
+    EXPECT_EQ(board->state().at(shownAt).ability, 1);
+    const auto* picture = board->seats[slotIndex(shownAt)].picture->get<ui::Image>();
+    ASSERT_TRUE(picture->sprite && picture->sprite->texture);
+    const Pixel corner = picture->sprite->texture->pixel(0, 0);
+    EXPECT_EQ((std::array<int, 3>{corner.r, corner.g, corner.b}), (std::array<int, 3>{0xF7, 0x6E, 0x4E}));
+}
+
 }  // namespace felumora

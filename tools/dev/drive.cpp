@@ -78,10 +78,18 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 /// The colour that an object's picture shows at a pixel, as six upper-case digits: the texture of its raw image,
-/// else its renderer's. Nothing without a picture or outside it.
+/// else the sprite of its image (counted from the sprite's lower-left pixel), else its renderer's. Nothing without
+/// a picture or outside it.
 std::optional<std::string> pixelOf(const Object& object, glm::ivec2 at) {
     const render::Texture* texture = nullptr;
     if (const auto* image = object.get<ui::RawImage>()) texture = image->texture.get();
+    if (const auto* image = object.get<ui::Image>(); !texture && image && image->sprite && image->sprite->texture) {
+        const Sprite& sprite = *image->sprite;
+        if (at.x >= sprite.size.x || at.y >= sprite.size.y) return std::nullopt;
+        texture = sprite.texture.get();
+        at += glm::ivec2(static_cast<int>(std::lround(sprite.uvMin.x * texture->width())),
+                         static_cast<int>(std::lround(sprite.uvMin.y * texture->height())));
+    }
     if (const auto* renderer = object.get<Renderer>(); !texture && renderer && renderer->drawMaterial())
         texture = renderer->drawMaterial()->mainTexture().get();
     if (!texture || at.x >= texture->width() || at.y >= texture->height()) return std::nullopt;

@@ -159,9 +159,16 @@ struct Checker {
         const bool inShop = entry.field == "label" && entry.label.starts_with("shop_");
         // The workbench's notes fill the panel under its cards.
         const bool onBench = entry.field == "label" && (entry.label == "bench_hint" || entry.label == "bench_none");
+        const bool onCopy = entry.field == "label" && entry.label == "deck_copy";
+        // The deck editor's notes fill the panel at its foot in two lines.
+        const bool onDeck =
+            entry.field == "label" && (entry.label.starts_with("deck_copi") || entry.label == "deck_copy_hint" ||
+                                       entry.label == "deck_limit" || entry.label == "deck_short");
         const Box box = onBoard   ? battleBoxOf(entry.label)
                         : inShop  ? shopBoxOf(entry.label)
                         : onBench ? Box{332, 4}
+                        : onDeck  ? Box{336, 2}
+                        : onCopy  ? Box{52, 1}
                                   : boxOf(entry.field);
         text::LayoutRequest request;
         request.width = box.width;

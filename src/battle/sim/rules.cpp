@@ -125,8 +125,8 @@ bool arrowReaches(const BattleState& state, int actor, int target) {
 void removeCard(BattleState& state, int slot) {
     Card& card = state.at(slot);
     if (card.real()) {
-        Card fallen = makeCard(card.number);
-        state.side(sideOf(slot)).fallen.push_back(fallen);
+        Side& side = state.side(sideOf(slot));
+        side.fallen.push_back(sideCard(side, card.number));
         noteChange(state);
     }
     card = Card{};

@@ -15,12 +15,17 @@ bool isDogNumber(int number) {
     return number == 62 || number == 63 || (number >= 206 && number <= 219);
 }
 
-Card makeCard(int number) {
+bool isRatNumber(int number) {
+    return (number >= 48 && number <= 61) || number == 204 || number == 205;
+}
+
+Card makeCard(int number, const DiyCard* diy) {
     Card card;
     card.number = number;
-    card.type = deckType(number).value_or(CardType::A);
-    card.ability = abilityOf(number, card.type);
-    card.dog = isDogNumber(number);
+    card.type = diy ? diy->type : deckType(number).value_or(CardType::A);
+    card.ability = diy ? diy->ability : abilityOf(number, card.type);
+    card.dog = diy ? diy->species == 1 : isDogNumber(number);
+    card.rat = diy ? diy->species == 2 : isRatNumber(number);
     if (baseKind(card.type) != card.type) card.curse = curseStart;
     const auto starts = [&](Trait trait) { return startsWith(card.type, card.ability, trait); };
     card.angry = starts(Trait::angry);
@@ -32,8 +37,14 @@ Card makeCard(int number) {
     return card;
 }
 
+Card sideCard(const Side& side, int number) {
+    if (isDiyCard(number))
+        if (const auto& diy = side.diy[static_cast<std::size_t>(number - firstDiyCard)]) return makeCard(number, &*diy);
+    return makeCard(number);
+}
+
 Card drawnCard(const Side& side, int number) {
-    Card card = makeCard(number);
+    Card card = sideCard(side, number);
     card.stray = side.strays;
     card.wanted = side.strays && side.wanted;
     return card;
@@ -54,6 +65,7 @@ BattleState newBattle(const std::vector<int>& deck1, const std::vector<int>& dec
         side.itemUses = loadouts[s]->items;
         side.strays = loadouts[s]->strays;
         side.wanted = loadouts[s]->wanted;
+        side.diy = loadouts[s]->diy;
     }
     state.turnSide = firstSide == 2 ? 2 : 1;
     beginTurn(state);

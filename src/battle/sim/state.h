@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,23 @@ enum class Decoy { none, clone, bubble };
 inline constexpr int normal = 3, full = 4;
 inline constexpr int curseStart = 13;
 
+/// What a DIY card is, as the header of its card code makes it: its kind, its ability and its species.
+struct DiyCard {
+    CardType type = CardType::A;
+    int ability = 0;
+    int species = 0;  // 0 cat, 1 dog, 2 rat
+    friend bool operator==(const DiyCard&, const DiyCard&) = default;
+};
+/// The DIY cards a side may bring, by slot (card number 1001 to 1016); an empty entry is a slot without a kind.
+using DiyCards = std::array<std::optional<DiyCard>, lastDiyCard - firstDiyCard + 1>;
+
 /// One seat's occupant. For a Mecha `health` is its GEAR and `mood` its BATTERY; for a Cursed card `health`
 /// is its SKULL and `curse` its countdown.
 struct Card {
     int number = 0;
     CardType type = CardType::A;
     int ability = 0;
-    bool dog = false;
+    bool dog = false, rat = false;
     Decoy decoy = Decoy::none;
 
     int health = normal, mood = normal, curse = 0;
@@ -58,6 +69,7 @@ struct Side {
     std::array<int, 4> itemUses{1, 1, 1, 1};
     bool strays = false, wanted = false;  // its cards are a stray cat's, and whether the player lacks them
     std::string badges = "00000000";
+    DiyCards diy{};
 
     int realOnField() const;
     int survivors() const { return realOnField() + static_cast<int>(pile.size()); }
@@ -103,16 +115,21 @@ struct Loadout {
     std::string badges = "11111111";
     std::array<int, 4> items{1, 1, 1, 1};  // the uses of each item that the side brings
     bool strays = false, wanted = false;   // a stray cat's side, and whether its cards are new to the player
+    DiyCards diy{};                        // what the side's DIY cards are
 };
 
-/// A fresh card of a number, with its kind's ability and starting states.
-Card makeCard(int number);
+/// A fresh card of a number, with its kind's ability and starting states; a DIY card as its header makes it.
+Card makeCard(int number, const DiyCard* diy = nullptr);
+/// A fresh card of a number as its side has it: a DIY card is what the side's slot makes it.
+Card sideCard(const Side& side, int number);
 /// A fresh card of a number as its side brings it onto the field: a stray side's cards come locked.
 Card drawnCard(const Side& side, int number);
 /// The number of tries on a locked stray's MOOD or HEALTH that make it friendly.
 inline constexpr int strayTriesToFriend = 3;
 /// Whether the number is one of the dogs.
 bool isDogNumber(int number);
+/// Whether the number is one of the rats.
+bool isRatNumber(int number);
 
 /// A battle about to start: the decks are the piles in the order given (each side shuffles its own), and the
 /// first side's opening turn has begun.

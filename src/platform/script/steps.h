@@ -14,13 +14,17 @@ namespace felumora {
 class ActionCall : public ScriptAction {
 public:
     explicit ActionCall(std::function<void()> body) : body_(std::move(body)) {}
-    bool RunInstant(ObjectRef, ActionList&, int) override {
+    /// A body that works on the list's target.
+    explicit ActionCall(std::function<void(ObjectRef)> body) : onTarget_(std::move(body)) {}
+    bool RunInstant(ObjectRef target, ActionList&, int) override {
         if (body_) body_();
+        if (onTarget_) onTarget_(target);
         return true;
     }
 
 private:
     std::function<void()> body_;
+    std::function<void(ObjectRef)> onTarget_;
 };
 
 /// Waits a number of seconds of game time.

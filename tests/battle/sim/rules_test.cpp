@@ -524,6 +524,32 @@ TEST(Items, ASideBringsTheUsesOfItsLoadout) {
     EXPECT_EQ(s.side(2).itemUses, (std::array<int, 4>{1, 1, 1, 1}));
 }
 
+TEST(DiyCards, PlayAsTheirSidesHeadersMakeThemAlsoAfterFalling) {
+    Loadout one, two;
+    one.diy[2] = DiyCard{CardType::D, 1, 1};       // card 1003: a thief dog of ability 1
+    two.diy[2] = DiyCard{CardType::MSTesp, 0, 2};  // the other side's 1003 is a Cursed Esper rat
+    auto s = newBattle({1003}, {1003}, 1, 7, one, two);
+    const auto seatOf = [&s](int side) {
+        for (int slot : {11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26})
+            if (slot / 10 == side && s.at(slot).number == 1003) return slot;
+        return 0;
+    };
+    const int mine = seatOf(1);
+    ASSERT_NE(mine, 0) << "the first side draws its one card";
+    EXPECT_EQ(s.at(mine).type, CardType::D);
+    EXPECT_EQ(s.at(mine).ability, 1);
+    EXPECT_TRUE(s.at(mine).dog);
+    EXPECT_FALSE(s.at(mine).rat);
+    removeCard(s, mine);
+    ASSERT_EQ(s.side(1).fallen.size(), 1u);
+    EXPECT_EQ(s.side(1).fallen.back().type, CardType::D) << "a fallen DIY card comes back as it was";
+    EXPECT_TRUE(s.side(1).fallen.back().dog);
+    const Card theirs = drawnCard(s.side(2), 1003);
+    EXPECT_EQ(theirs.type, CardType::MSTesp);
+    EXPECT_TRUE(theirs.rat);
+    EXPECT_EQ(theirs.curse, curseStart) << "a Cursed DIY card starts its countdown like any Cursed Cat";
+}
+
 /// A stray cat's single card on the rival's middle front seat, locked and new to the player.
 BattleState strayFixture(int number, std::initializer_list<std::pair<int, int>> mine) {
     auto s = fixture(mine, false);
