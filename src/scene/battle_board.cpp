@@ -129,6 +129,11 @@ constexpr std::array<std::pair<unsigned, unsigned>, 19> tables{{
 
 // ---- The battle ----
 
+std::pair<Color, Color> tableColours(int code) {
+    const auto& [table, edge] = tables[static_cast<std::size_t>(std::clamp(code, 0, 18))];
+    return {rgb(table), rgb(edge)};
+}
+
 void BattleBoard::setBackground(int code) {
     const auto& [table, edge] = tables[static_cast<std::size_t>(std::clamp(code, 0, 18))];
     if (Object* root = screen.get()) root->get<ui::Image>()->color = rgb(table);
@@ -209,6 +214,12 @@ void BattleBoard::start(BattleSetup setup) {
         say(label(state_.turnSide == 1 ? "battle_you_first" : "battle_rival_first"));
     else
         say(label(state_.turnSide == 1 ? "battle_p1_first" : "battle_p2_first"));
+}
+
+void BattleBoard::introduce(BattleSetup setup) {
+    if (!versus) return start(std::move(setup));
+    busy.Write(engine(), Value(true));
+    versus->show(setup, [this, setup] { start(setup); });
 }
 
 bool BattleBoard::play(const Move& move) {
@@ -1492,6 +1503,7 @@ BattleBoard& buildBattleBoard(Engine& engine, const SpriteLibrary& sprites, Myme
     board.screen = root.ref();
     board.busy = VariableRef::global("Busy");
     board.turnSide = VariableRef::global("turn");
+    board.versus = &buildVersusScreen(engine, sprites, texts);
 
     Object& lists = engine.scene().create("BattleCardLists", root.ref());
     const Parts p{engine, sprites, board, root.ref(), cardLists(lists, board)};

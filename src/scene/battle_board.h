@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -18,6 +19,7 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/pointer.h"
 #include "scene/diy_cards.h"
+#include "scene/versus.h"
 
 namespace felumora {
 
@@ -42,6 +44,9 @@ struct BattleSetup {
     std::string portrait;  // sprite name
     std::function<void(int result)> finished;
 };
+
+/// The felt and the rim of the table of a battle map code.
+std::pair<Color, Color> tableColours(int code);
 
 /// The battle board over the whole canvas: both sides' seats, the deck piles, the toebeans, ENDTURN, RUN, the
 /// speed button, the tips, the items and the skill card, the long cat that times the turn, and the panel that
@@ -97,9 +102,12 @@ public:
     // card or pile in hand, whether it has found a target, and the use that an armed item or skill makes.
     VariableRef cardsBusy, localSecond, selected, selectedCard, selectedPile, hasTarget, useInHand;
     VariableRef timerLength, battleOver;
+    VersusScreen* versus = nullptr;
 
     /// Lays the board out for a new battle and shows it.
     void start(BattleSetup setup);
+    /// Shows the versus screen, then starts the battle.
+    void introduce(BattleSetup setup);
     /// Shows the board with the background chooser over it: the arrows step through the backgrounds that are
     /// unlocked, START begins the battle on the one shown.
     void choose(BattleSetup setup, std::function<void(int)> step, std::function<int()> chosen);

@@ -262,7 +262,7 @@ void startStrayBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board
         befriend(engine, state.befriended);
         walker.mymsg->Got_NORA();
     };
-    board.start(std::move(setup));
+    board.introduce(std::move(setup));
 }
 
 void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board, ActionList* itemCheck) {
@@ -307,7 +307,7 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board, Act
         // The opponent's word on the result, typed in the window; the confirm then leads on.
         if (!walker.mymsg->serifuGO.empty()) walker.mymsg->msgGO();
     };
-    board.start(std::move(setup));
+    board.introduce(std::move(setup));
 }
 
 /// The local battle from the menu: two players at this screen, the first deck against the second.
