@@ -2,6 +2,7 @@
 // Its confirm either loads the save and goes on where the player was, or starts the opening of a new game.
 #include <cmath>
 
+#include "field/npc_manager.h"
 #include "field/player_movement.h"
 #include "messages/mymessage.h"
 #include "platform/draw/camera.h"
@@ -155,6 +156,9 @@ void buildTitle(Engine& engine, const Hubs& hubs, const SpriteLibrary& sprites, 
     // The player goes back to the saved spot at once, before a frame could let the field write its place over
     // the loaded one.
     resume.add<ActionCall>([&engine] { placeFromSave(engine); });
+    // The town's story props follow the loaded progress: the elite-four doors, the maid, the fragments, the DIY
+    // painter and the rest stand as the saved game left them.
+    if (NPCmanager* town = hubs.town) resume.add<ActionCall>([town] { town->checkNPCobjOFFON(); });
     resume.add<ActionRunList>(hubs.fillTexts, true);
     resume.add<ActionCall>([&player, &story] { toField(player, story); });
 

@@ -40,7 +40,7 @@ constexpr RosterSlot table_[] = {
     {R::battle, 7, "battle07", "sawara_home", "holder", "", 5, Stand::still},     // the mascot, later Sawara, a badge
     {R::battle, 8, "battle08", "streets", "battle08", "", 2, Stand::still},       // Iriko again, by her alley
     {R::battle, 9, "battle09", "restaurant", "holder", "8", 2, Stand::still},     // Sayori at her counter, a badge
-    {R::battle, 10, "battle10", "ymca_hall1", "holder", "8", 0, Stand::still},    // Psychic Capelin, the first hall
+    {R::battle, 10, "battle10", "ymca_hall3", "holder", "8", 0, Stand::still},    // Psychic Capelin, the third hall
     {R::battle, 11, "battle11", "ymca_hall2", "holder", "8", 2, Stand::still},    // Witch Uni, the second hall
     {R::battle, 12, "battle12", "park", "battle12", "", 0, Stand::walks},         // Abara or Peanut, the friend sticker
     {R::battle, 13, "battle13", "garage", "holder", "", 0, Stand::still},         // Mechanic Wakame, a skill
@@ -51,7 +51,7 @@ constexpr RosterSlot table_[] = {
     {R::battle, 18, "battle18", "shrine", "battle18", "", 2, Stand::still},       // ShrineMaiden Ayu, a badge
     {R::battle, 19, "battle19", "unagi_hideout", "holder", "", 0, Stand::still},  // Burglar Unagi, a skill
     {R::battle, 20, "battle20", "ymca_hall4", "holder", "8", 4, Stand::still},  // TenguMasked Grandpa, the fourth hall
-    {R::battle, 21, "battle21", "ymca_hall3", "holder", "8", 0, Stand::still},  // Captain Kanpachi, the third hall
+    {R::battle, 21, "battle21", "ymca_hall1", "holder", "8", 0, Stand::still},  // Captain Kanpachi, the first hall
     {R::battle, 22, "battle22", "ymca_champion", "holder", "8", 0, Stand::still},  // Champion Gen
     {R::battle, 23, "battle23", "ymca_champion", "holder", "8", 2, Stand::still},  // Champion Mii
     {R::battle, 24, "battle24", "streets", "battle24", "", 0, Stand::still},       // Wakame outside the garage
@@ -338,15 +338,29 @@ void fillProps(Engine& engine, const Town& town, NPCmanager& manager, const Spri
     }
 }
 
-/// The elite-four hall doors, their way-out doors, and the music areas outdoors.
+/// The elite-four hall doors, their way-out doors, and the music areas outdoors. Each hall's far door stays shut
+/// until its member is beaten; it blocks the way, and facing it reads the event line of its slot, 5 to 8.
 void fillHalls(Engine& engine, const Town& town, NPCmanager& manager) {
-    for (const char* hall : {"ymca_hall1", "ymca_hall2", "ymca_hall3"}) {
-        const Place* place = town.find(hall);
-        Object& door = engine.scene().create("hall_door", place->root);
+    constexpr const char* halls[] = {"ymca_hall1", "ymca_hall2", "ymca_hall3", "ymca_hall4"};
+    for (int i = 0; i < 4; ++i) {
+        const Place* place = town.find(halls[i]);
+        Object& door = engine.scene().create(fmt::format("hall_door{}", i + 1), place->root);
         const glm::vec2 at = place->spot(*place->map.marker("to_next"));
         door.setPosition({at.x, at.y - 0.4f, 0});
         door.add<SpriteRenderer>(engine.service<SpriteLibrary>()->find("scenery/hall_door")).sortingLayer = 1;
+        // Shut, it fills the doorway's cell, so that nobody reaches the way through.
+        auto& shut = door.add<BoxCollider2D>(glm::vec2(1.0f, 1.0f));
+        shut.offset = {0, 0.4f};
+        Object& near = engine.scene().create("near", door.ref());
+        auto& area = near.add<BoxCollider2D>();
+        // Narrow, so that a player who comes along the wall and turns to the door steps into it.
+        area.size = {0.6f, 1.6f};
+        area.isTrigger = true;
+        auto& talk = near.add<NPCnearPlayer>();
+        talk.npcm = &manager;
+        applyFacing(talk, "8");
         manager.DoorX_4tn.push_back(door.ref());
+        putInSlot(manager.map_eventOBJ, 5 + i, door.ref());
     }
     for (const char* hall : {"ymca_hall1", "ymca_hall2", "ymca_hall3", "ymca_hall4"})
         manager.exit_doorX_4tn.push_back(town.find(hall)->root->find("door_exit"));
@@ -452,6 +466,13 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
     // No stray comes out before the training has given the player a deck.
     if (!engine.variables().global("XmakeNPC")) engine.variables().declare("XmakeNPC", true).saved = true;
     manager.XmakeNPC = VariableRef::global("XmakeNPC");
+    // What the town reads of the progress: the badges won, the dream level, and its own flags.
+    manager.hasbadge = VariableRef::global("BadgesCODE");
+    manager.Dreamlv = VariableRef::global("Dreamlv");
+    manager.popcatGO = VariableRef::global("popcatGO");
+    manager.ymcaevent = VariableRef::global("ymcaevent");
+    manager.VSagain_TradGirl = VariableRef::global("VSagain_TradGirl");
+    manager.cNPCwalkSpeed = VariableRef::global("cNPCwalkSpeed");
     // Walkers turn at walls, people and things, and a challenger sees the player past the zones.
     manager.NPCnotMoveLayer = layerBit(0);
     manager.NPCvsLayerMask = layerBit(0);
@@ -491,12 +512,13 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
     for (int slot : badgeGivers) manager.NPC_rewards_badge.push_back(battler(slot));
     for (int slot : skillGivers) manager.NPC_rewards_skill.push_back(battler(slot));
     manager.NPC_rewards_skill.push_back(town::slot(manager.npc, 1));
-    manager.shitennou = {battler(10), battler(11), battler(21), battler(20)};
+    // The elite four in the order of their halls, which is the order the stage goes by: 21, 11, 10 and 20.
+    manager.shitennou = {battler(21), battler(11), battler(10), battler(20)};
     manager.eliteNPC = {battler(22), battler(23)};
     manager.challenge = {battler(36), battler(37)};
-    manager.NPC_4t_F = battler(10);
+    manager.NPC_4t_F = battler(21);
     manager.NPC_4t_M = battler(11);
-    manager.NPC_4t_E = battler(21);
+    manager.NPC_4t_E = battler(10);
     manager.NPC_4t_S = battler(20);
     manager.NPC_champion_B = battler(22);
     manager.NPC_champion_G = battler(23);

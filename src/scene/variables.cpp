@@ -40,6 +40,12 @@ void declareVariables(Engine& engine) {
     for (int i = 0; i < 4; ++i) store.declare("skillD_pickup_" + std::to_string(i), false).saved = true;
     // What the menu's ID card shows: the badges won, one character each, the skill D fragments and the ring.
     store.declare("BadgesCODE", std::string("00000000")).saved = true;
+    // The town's own flags: the pop cat is out, the maid's stage of the elite-four event, the trad girl met, and
+    // how fast a challenger walks up to the player.
+    store.declare("popcatGO", false).saved = true;
+    store.declare("ymcaevent", number(0)).saved = true;
+    store.declare("VSagain_TradGirl", false).saved = true;
+    store.declare("cNPCwalkSpeed", number(0));
     store.declare("skillD_kakera", number(0)).saved = true;
     store.declare("ChampionshipRing", false).saved = true;
     store.declare("oldWHO", number(-1)).saved = true;   // the look of an earlier game, -1 for none

@@ -96,6 +96,46 @@ expect var map_inside != 0
 )");
 }
 
+// The elite-four halls as a saved game left them: with the first member beaten, the first hall's far door stands
+// open and leads on; the second hall's is shut, keeps the player out (the second hall stays shown, as only the room
+// the player is in is) and, faced, says who opens it. The badges and the first win are given; the halls are tested.
+TEST(Continue, TheHallDoorsStandAsTheSavedStageLeftThem) {
+    playTwice("felumora-hall-doors-test", R"(set BadgesCODE "11111111"
+set OBJ4tn_ON 2
+until scene 1 within 1
+include new_game_english.steps
+include save_from_menu.steps
+)",
+              R"(until scene 1 within 1
+press O
+until hidden Title within 1
+wait 0.5
+walk to ymca_door within 60
+until var map_inside > 0 within 3
+wait 0.5
+walk to to_hall within 30
+wait 1.5
+expect hidden hall_door1
+walk to to_next within 30
+wait 1.5
+expect shown hall_door2
+press left 0.45
+press up 3.4
+press right 0.45
+press down 0.3
+press up 0.4
+wait 0.2
+press O
+until text msgText has "Must defeat the second ELITE FOUR" within 3
+until shown msgNext within 5
+press O
+until hidden msgOBJ within 3
+press up 1.0
+wait 1.0
+expect shown hall_door2
+)");
+}
+
 TEST(Continue, AnEmptyNameHasNoOk) {
     std::string steps = "set Language 4\nuntil scene 1 within 1\npress O\nuntil shown OpeningLanguages within 1\n";
     steps += "press O\nuntil text opening_text has \"▾\" within 5\n";
