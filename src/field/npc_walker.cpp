@@ -316,6 +316,11 @@ void NPCnearPlayer::onTriggerEnter2D(Collider2D& other) {
     npcm->DialogueFX_ON();
 }
 
+void NPCnearPlayer::onTriggerStay2D(Collider2D& other) {
+    if (!npcm || !(CANNOTd || only8 || only) || npcm->nearP_obj || !counts(other)) return;
+    onTriggerEnter2D(other);
+}
+
 bool NPCnearPlayer::facingAllows() {
     if (!CANNOTd && !only8 && !only) return true;
     const PlayerMovement* player = npcm->plym;

@@ -105,6 +105,8 @@ public:
 
     void start() override;
     void onTriggerEnter2D(Collider2D& other) override;
+    /// A player who came up beside it and then turns to face it makes it near too, when no other is.
+    void onTriggerStay2D(Collider2D& other) override;
     void onTriggerExit2D(Collider2D& other) override;
 
 private:

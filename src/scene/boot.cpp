@@ -1,13 +1,29 @@
+#include <utility>
+
 #include "platform/engine/engine.h"
 #include "platform/script/steps.h"
+#include "platform/script/variables.h"
 #include "scene/scenes.h"
 #include "shell/startup.h"
 
 namespace felumora::scene {
 
+namespace {
+// Set when the game goes back to its title: the next build of the game scene starts from the declared values.
+bool afresh = false;
+}  // namespace
+
 void addScenes(Engine& engine) {
     engine.addScene(buildBoot);
-    engine.addScene(buildGame);
+    engine.addScene([](Engine& game) {
+        if (std::exchange(afresh, false)) game.variables().restartAll();
+        buildGame(game);
+    });
+}
+
+void backToTitle(Engine& engine) {
+    afresh = true;
+    engine.loadScene(1);
 }
 
 void buildBoot(Engine& engine) {

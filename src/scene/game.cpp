@@ -41,7 +41,7 @@ namespace {
 // Canvas pixels in a world unit: sixteen art pixels, each drawn twice its size.
 constexpr float unitPixels = 32;
 // The talkers at home whose question has a yes of its own, by their talk slots.
-constexpr std::size_t homeTable = 2, homeTelevision = 4, homeWorkbench = 5;
+constexpr std::size_t homeTable = 2, homeTelevision = 4, homeWorkbench = 5, restartOffer = 6;
 
 }  // namespace
 
@@ -100,6 +100,8 @@ void buildGame(Engine& engine) {
         texts.SoundClip(Sound::yes);
     });
     onYes(homeWorkbench, "HomeWorkbenchYes", [&workbench] { workbench.open(); });
+    // The game console at home: a yes goes back to the title, and what was not saved is let go.
+    onYes(restartOffer, "RestartOfferYes", [&engine] { backToTitle(engine); });
     buildHelpScreens(engine, controls, sprites, screen);
     addFrontProbe(engine, player);
     for (const Place& place : town.places) addSignposts(engine, place, *hubs.town);

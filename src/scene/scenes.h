@@ -15,6 +15,10 @@ void prepare(Engine& engine);
 /// Registers the game's two scenes: 0 boots, 1 is the game.
 void addScenes(Engine& engine);
 
+/// Leaves the game for its title, as a fresh start would show it: the game scene is built again at the end of the
+/// frame from the declared values, and the title then goes on from the save.
+void backToTitle(Engine& engine);
+
 void buildBoot(Engine& engine);
 void buildGame(Engine& engine);
 

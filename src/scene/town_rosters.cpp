@@ -106,6 +106,7 @@ constexpr RosterSlot table_[] = {
     {R::event, 2, "well", "shrine", "event_well", "", 0, Stand::still},               // the wish plates
     {R::event, 4, "ranking", "streets", "event_ranking", "8", 0, Stand::still},       // the ranking machine
     {R::event, 9, "parcel", "home", "event_parcel", "", 0, Stand::still},             // the parcel from home
+    {R::event, 10, "restart", "home", "event_restart", "8", 0, Stand::still},         // back to the title
     {R::event, 11, "machine", "laboratory", "event_machine", "8", 0, Stand::still},   // a note on the Dream skill
     {R::event, 12, "arcade", "game_centre", "event_arcade", "8", 0, Stand::still},    // a Mecha poster
     {R::event, 13, "paintings", "atelier", "event_paintings", "8", 0, Stand::still},  // a note on the pieces
@@ -529,6 +530,7 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
     manager.NPC_Rat = battler(12);
     manager.NPC_tora = battler(15);
     for (int slot : {0, 2, 3, 4, 5, 10, 19, 22}) manager.select.push_back(town::slot(manager.npc, slot));
+    manager.select.push_back(town::slot(manager.map_eventOBJ, 10));  // the game console asks about the title
     for (const auto& tall : tallBubbles)
         manager.Dfx_y_tall.push_back(town::slot(tall.roster == R::battle ? manager.battle : manager.npc, tall.slot));
     // The battle portraits go by opponent code from 2 on.

@@ -13,6 +13,11 @@ void Variable::write(Value value) {
     for (const auto& [id, watch] : watchers) watch(value_);
 }
 
+void Variable::declareAgain(Value value) {
+    initial_ = value;
+    write(std::move(value));
+}
+
 int Variable::watch(VariableWatch watch) {
     watchers_.emplace_back(nextWatch_, std::move(watch));
     return nextWatch_++;
@@ -137,7 +142,7 @@ namespace {
 template <class Map>
 Variable& declareIn(Map& values, std::string name, Value initial) {
     auto [at, made] = values.try_emplace(std::move(name), initial);
-    if (!made) at->second.write(std::move(initial));
+    if (!made) at->second.declareAgain(std::move(initial));
     return at->second;
 }
 
@@ -167,6 +172,11 @@ ListVariable* LocalVariables::findList(std::string_view name) {
 
 Variable& VariableStore::declare(std::string name, Value initial) {
     return declareIn(globals_, std::move(name), std::move(initial));
+}
+
+void VariableStore::restartAll() {
+    for (auto& [name, variable] : globals_) variable.restart();
+    for (auto& [name, list] : lists_) list.clear();
 }
 
 ListVariable& VariableStore::declareList(std::string name, ValueKind kind) {

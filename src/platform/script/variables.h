@@ -22,10 +22,14 @@ using VariableWatch = std::function<void(const Value& value)>;
 class Variable {
 public:
     Variable() = default;
-    explicit Variable(Value value) : value_(std::move(value)) {}
+    explicit Variable(Value value) : value_(value), initial_(std::move(value)) {}
 
     const Value& value() const { return value_; }
     void write(Value value);
+    /// Declared again: the value and the value it starts from both become this one.
+    void declareAgain(Value value);
+    /// Back to the value it was declared with, as a fresh start finds it.
+    void restart() { write(initial_); }
     /// Kept in the save. Locks, selections and other passing state are not.
     bool saved = false;
     /// Returns an id for `unwatch`.
@@ -33,7 +37,7 @@ public:
     void unwatch(int id);
 
 private:
-    Value value_;
+    Value value_, initial_;
     std::vector<std::pair<int, VariableWatch>> watchers_;
     int nextWatch_ = 1;
 };
@@ -114,6 +118,9 @@ public:
     /// An object's own variable; with `searchChildren`, its children are searched too, depth first.
     static Variable* local(const Object& object, std::string_view name, bool searchChildren = false);
     static ListVariable* localList(const Object& object, std::string_view name, bool searchChildren = false);
+
+    /// Every global back to its declared value and every list emptied: the store as a fresh start finds it.
+    void restartAll();
 
     const std::map<std::string, Variable, std::less<>>& globals() const { return globals_; }
     const std::map<std::string, ListVariable, std::less<>>& lists() const { return lists_; }

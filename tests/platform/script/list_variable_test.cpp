@@ -19,3 +19,28 @@ TEST(ListVariable, ASilentSwapMovesItemsWithoutTellingAnyone) {
 
 }  // namespace
 }  // namespace felumora
+
+namespace felumora {
+namespace {
+
+// A fresh start of the game finds every global at the value it was last declared with and every list empty,
+// whatever was written since.
+TEST(VariableStore, RestartingPutsBackTheDeclaredValuesAndEmptiesTheLists) {
+    VariableStore store;
+    store.declare("money", number(100));
+    store.declare("name", std::string("Gen"));
+    store.declare("name", std::string("Ana"));  // declared again: this is where it starts from now
+    store.declareList("deck", ValueKind::number).Insert(number(3), ListPosition::Last);
+    store.write("money", number(7));
+    store.write("name", std::string("Bia"));
+    int heard = 0;
+    store.global("money")->watch([&heard](const Value&) { ++heard; });
+    store.restartAll();
+    EXPECT_EQ(asNumber(*store.read("money")), 100);
+    EXPECT_EQ(asText(*store.read("name")), "Ana");
+    EXPECT_EQ(store.list("deck")->count(), 0);
+    EXPECT_EQ(heard, 1) << "a watcher hears the value come back";
+}
+
+}  // namespace
+}  // namespace felumora
