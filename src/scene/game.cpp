@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "common/files.h"
 #include "field/console.h"
@@ -41,7 +43,34 @@ namespace {
 // Canvas pixels in a world unit: sixteen art pixels, each drawn twice its size.
 constexpr float unitPixels = 32;
 // The talkers at home whose question has a yes of its own, by their talk slots.
-constexpr std::size_t homeTable = 2, homeTelevision = 4, homeWorkbench = 5, restartOffer = 6;
+constexpr std::size_t homeTable = 2, homeWardrobe = 3, homeTelevision = 4, homeWorkbench = 5, restartOffer = 6;
+
+// The player's looks by look code: the boy and the girl in their everyday clothes, in the warm clothes that Mum
+// sends, and in the costume of the ending.
+constexpr const char* lookNames[] = {"boy", "girl", "boy2", "girl2", "boy3", "girl3"};
+
+/// The wardrobe's answer: the next outfit the player has, the boy staying the boy and the girl the girl.
+void changeClothes(Engine& engine, GameButtonEvent& story, Mymessage& texts) {
+    const auto flag = [&engine](const VariableRef& variable) {
+        const auto value = variable.Read(engine);
+        return value && asBool(*value);
+    };
+    const std::array<bool, 3> owned{true, flag(story.fuku2), flag(story.fuku3)};
+    const auto look = VariableRef::global("WHO").Read(engine);
+    const int code = look ? static_cast<int>(asNumber(*look)) : 0;
+    const int outfit = std::clamp(code / 2, 0, 2), girl = code % 2 != 0 ? 1 : 0;
+    int next = outfit;
+    for (int step = 1; step <= 2 && next == outfit; ++step)
+        if (owned[static_cast<std::size_t>((outfit + step) % 3)]) next = (outfit + step) % 3;
+    if (next == outfit) {
+        texts.SoundClip(Sound::refused);
+        story.nanievent = -1;  // the next confirm closes the window
+        texts.serifuGO = texts.label("wardrobe_none");
+        return texts.msgGO();
+    }
+    VariableRef::global("WHO").Write(engine, number(2 * next + girl));
+    texts.SoundClip(Sound::yes);
+}
 
 }  // namespace
 
@@ -56,7 +85,7 @@ void buildGame(Engine& engine) {
     player.add<SpriteRenderer>(sprites.find("player/boy/stand_2")).sortingLayer =
         static_cast<int>(PlaceLayer::standing);
     const auto controllers = loadAnimations(assetFolder() / "animation" / "player.animation");
-    for (const char* look : {"boy", "girl"}) controllers.at(look)->attach<PlayerIdleanm>("Base", "stand");
+    for (const char* look : lookNames) controllers.at(look)->attach<PlayerIdleanm>("Base", "stand");
     auto& animator = player.add<Animator>(controllers.at("boy"));
     player.add<Rigidbody2D>(BodyType::dynamic).setFreezeRotation(true);
     auto& feet = player.add<BoxCollider2D>();
@@ -100,13 +129,17 @@ void buildGame(Engine& engine) {
         texts.SoundClip(Sound::yes);
     });
     onYes(homeWorkbench, "HomeWorkbenchYes", [&workbench] { workbench.open(); });
+    onYes(homeWardrobe, "HomeWardrobeYes",
+          [&engine, &story, &texts = *hubs.texts] { changeClothes(engine, story, texts); });
     // The game console at home: a yes goes back to the title, and what was not saved is let go.
     onYes(restartOffer, "RestartOfferYes", [&engine] { backToTitle(engine); });
     buildHelpScreens(engine, controls, sprites, screen);
     addFrontProbe(engine, player);
     for (const Place& place : town.places) addSignposts(engine, place, *hubs.town);
     keepPlayerPlace(player);
-    followLook(player, controllers.at("boy"), controllers.at("girl"));
+    std::vector<ControllerRef> looks;
+    for (const char* look : lookNames) looks.push_back(controllers.at(look));
+    followLook(player, std::move(looks));
     buildTitle(engine, hubs, sprites, buildOpening(engine, hubs, sprites));
 
     Object& camera = engine.scene().create("Main Camera");

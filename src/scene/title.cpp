@@ -108,22 +108,21 @@ void keepPlayerPlace(Object& player) {
     player.add<KeepPlace>();
 }
 
-void followLook(Object& player, ControllerRef boy, ControllerRef girl) {
+void followLook(Object& player, std::vector<ControllerRef> looks) {
     struct FollowLook : Component {
-        ControllerRef boy, girl;
-        int shownParity = 0;  // the boy is what the player starts as
+        std::vector<ControllerRef> looks;
+        int shown = 0;  // the boy in his everyday clothes is what the player starts as
         void update() override {
-            const auto look = engine().variables().read("WHO");
-            const int parity = look ? static_cast<int>(asNumber(*look)) % 2 : 0;
+            const auto value = engine().variables().read("WHO");
+            int look = value ? static_cast<int>(asNumber(*value)) : 0;
+            if (look < 0 || look >= static_cast<int>(looks.size())) look = look % 2 != 0 ? 1 : 0;
             auto* animator = object().get<Animator>();
-            if (parity == shownParity || !animator) return;
-            shownParity = parity;
-            animator->setController(parity != 0 ? girl : boy);
+            if (look == shown || !animator) return;
+            shown = look;
+            animator->setController(looks[static_cast<std::size_t>(look)]);
         }
     };
-    auto& follow = player.add<FollowLook>();
-    follow.boy = std::move(boy);
-    follow.girl = std::move(girl);
+    player.add<FollowLook>().looks = std::move(looks);
 }
 
 void placeFromSave(Engine& engine) {

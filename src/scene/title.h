@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/animation/animator.h"
 #include "scene/hubs.h"
 
@@ -21,9 +23,9 @@ void buildTitle(Engine& engine, const Hubs& hubs, const SpriteLibrary& sprites, 
 /// Keeps the player's place in saved variables, so that a save made anywhere holds it; `placeFromSave` puts the
 /// player and the camera back there.
 void keepPlayerPlace(Object& player);
-/// Dresses the player as the look code says: an even code is the boy, an odd one the girl. Follows the code as
-/// the opening or a load changes it.
-void followLook(Object& player, ControllerRef boy, ControllerRef girl);
+/// Dresses the player as the look code says, one controller a look: an even code is the boy, an odd one the girl,
+/// and each pair from 2 on another outfit. Follows the code as the opening, a load or the wardrobe changes it.
+void followLook(Object& player, std::vector<ControllerRef> looks);
 void placeFromSave(Engine& engine);
 
 }  // namespace scene

@@ -193,6 +193,9 @@ struct Placer {
             dress(object, entry);
         else if (entry.roster == R::statue)
             object.add<SpriteRenderer>(sprites.find("scenery/statue")).sortingLayer = 1;
+        else if (entry.roster == R::event && std::string_view(entry.id) == "parcel")
+            // The parcel goes once it is opened, so it is drawn by its object rather than by the map.
+            object.add<SpriteRenderer>(sprites.find("scenery/parcel")).sortingLayer = 1;
         if (entry.roster != R::pickup) object.add<BoxCollider2D>().size = {0.6f, 0.4f};
         Object& near = engine.scene().create("near", object.ref());
         auto& area = near.add<BoxCollider2D>();
@@ -555,7 +558,9 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
                                sprites.find("portraits/talk08")};
         for (int slot = 12; slot <= 22; ++slot)
             story.NPCimgs_other.push_back(sprites.find(fmt::format("portraits/talk{:02}", slot)));
-        story.Pimgs = {sprites.find("portraits/player_boy"), sprites.find("portraits/player_girl")};
+        // The player's picture by look code: the boy's for the even codes, the girl's for the odd, in any outfit.
+        for (int look = 0; look < 6; ++look)
+            story.Pimgs.push_back(sprites.find(look % 2 == 0 ? "portraits/player_boy" : "portraits/player_girl"));
     }
     for (int i = 0; i < int(manager.map_eventOBJ_pickup.size()); ++i)
         manager.skillD_pickup.push_back(VariableRef::global("skillD_pickup_" + std::to_string(i)));
