@@ -9,6 +9,7 @@
 
 #include "battle/progress.h"
 #include "battle/same_mix_deck.h"
+#include "common/text.h"
 #include "field/npc_manager.h"
 #include "field/player_movement.h"
 #include "messages/mymessage.h"
@@ -21,6 +22,7 @@
 #include "scene/diy_cards.h"
 #include "scene/friends.h"
 #include "story/game_button_event.h"
+#include "story/line_at.h"
 
 namespace felumora::scene {
 
@@ -237,6 +239,12 @@ void startStrayBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board
     BattleSetup setup = playerSide(engine, story, seed, random, itemCheck, false);
     const std::vector<int> owned = ownedFriends(engine);
     const int card = strayCard(coat, owned, random);
+    // Each coat met counts once towards the dream, which opens when twelve have been met.
+    if (ListVariable* met = engine.variables().list("metNeko")) {
+        const auto& items = met->items();
+        if (std::find(items.begin(), items.end(), number(coat)) == items.end())
+            met->Insert(number(coat), ListPosition::Last);
+    }
     setup.deck2 = {card};
     setup.level = strayLevel;
     setup.firstSide = 1;
@@ -307,6 +315,93 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board, Act
         // The opponent's word on the result, typed in the window; the confirm then leads on.
         if (!walker.mymsg->serifuGO.empty()) walker.mymsg->msgGO();
     };
+    board.introduce(std::move(setup));
+}
+
+/// The dream, from the bed at home: a ladder of battles from level 1 to 99. Odd levels play a deck of the same mix
+/// as the player's, even ones a deck of kinds drawn at random that leans to the rarer kinds as the levels rise; the
+/// rival brings five cards at level 1 and nine from level 5, and the computer grows from level 1 to 7 on the way. A win
+/// goes on to the next level, a loss or a flight wakes the player at no cost, and the highest level won is kept: it
+/// opens the studio's DIY slots 1004 to 1016.
+constexpr int dreamTop = 99, dreamBedroom = 8;
+
+int dreamComputer(int level) {
+    return std::clamp(1 + level / 12, 1, 7);
+}
+
+std::vector<int> dreamDeck(Engine& engine, int level, Random& random) {
+    std::array<float, battle::cardTypeCount> counts{};
+    if (level % 2 == 1) {
+        const sim::DiyCards diy = diyCards(engine);
+        for (int card : playerDeck(engine)) {
+            auto type = deckType(card);
+            if (isDiyCard(card))
+                if (const auto& own = diy[static_cast<std::size_t>(card - firstDiyCard)]) type = own->type;
+            if (type) counts[static_cast<std::size_t>(*type)] += 1;
+        }
+    }
+    float total = 0;
+    for (float count : counts) total += count;
+    if (total < 9) {
+        // The random mix: each card a kind of its own draw, the kinds after the eight plain ones more likely higher up.
+        counts = {};
+        const int rare = std::min(level / 10, 6);
+        for (int card = 0; card < 9; ++card) {
+            const bool rarer = random.range(0, 10) < rare;
+            const int kind = rarer ? random.range(8, battle::cardTypeCount) : random.range(0, 8);
+            counts[static_cast<std::size_t>(kind)] += 1;
+        }
+    }
+    // The first levels bring fewer cards: five at level 1, the full nine from level 5.
+    std::vector<int> deck = battle::sameMixDeck(counts, random);
+    if (deck.size() > static_cast<std::size_t>(4 + level)) deck.resize(static_cast<std::size_t>(4 + level));
+    return deck;
+}
+
+void startDream(Engine& engine, GameButtonEvent& story, BattleBoard& board, ActionList* itemCheck);
+
+/// Wakes the player from the dream in the bed, with the record of the highest level.
+void wakeUp(Engine& engine, GameButtonEvent& story) {
+    story.goingdream.Write(engine, Value(false));
+    story.vsing = false;
+    story.XbgmCheck = false;
+    story.checkBGM();
+    PlayerMovement& player = *story.plym;
+    Mymessage& texts = *player.mymsg;
+    for (ObjectRef part : {player.msgOBJ, player.msgBG, player.messageiconOBJ}) show(part);
+    story.nanievent = -1;  // the next confirm closes the window
+    texts.msgsel = false;
+    texts.serifuGO =
+        fmt::format("{} {}", texts.label("dream_woke"),
+                    fmt::format("{} {}", lineAt(texts.other, 0), static_cast<int>(numberOf(engine, "Dreamlv"))));
+    texts.msgGO();
+}
+
+void startDream(Engine& engine, GameButtonEvent& story, BattleBoard& board, ActionList* itemCheck) {
+    const int level = std::clamp(static_cast<int>(numberOf(engine, "Dreamlv")) + 1, 1, dreamTop);
+    story.goingdream.Write(engine, Value(true));
+    const std::uint64_t seed = battleSeed(engine) + static_cast<std::uint64_t>(level);
+    Random random(seed);
+    BattleSetup setup = playerSide(engine, story, seed, random, itemCheck, false);
+    setup.deck2 = dreamDeck(engine, level, random);
+    setup.level = dreamComputer(level);
+    setup.firstSide = seed % 2 == 0 ? 1 : 2;
+    setup.background = dreamBedroom;
+    setup.two.badges = setup.one.badges;
+    setup.two.skill = level >= 20 ? random.range(1, 9) : 0;
+    setup.opponentName = text::replace(story.plym->mymsg->label("dream_rival"), "{}", std::to_string(level));
+    setup.portrait = "portraits/talk00";
+    setup.finished = [&engine, &story, &board, itemCheck, level](int result) {
+        // A dream costs nothing: no money and no item is taken.
+        if (result == sim::result::won) {
+            if (numberOf(engine, "Dreamlv") < static_cast<float>(level))
+                VariableRef::global("Dreamlv").Write(engine, number(static_cast<float>(level)));
+            story.winBGM();
+            if (level < dreamTop) return startDream(engine, story, board, itemCheck);
+        }
+        wakeUp(engine, story);
+    };
+    story.vsing = true;
     board.introduce(std::move(setup));
 }
 
@@ -437,6 +532,12 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     }
     story.msg_go_act[2] = &stepList(
         engine, owner, [&engine, &story, &board, &itemCheck] { startBattle(engine, story, board, &itemCheck); });
+    // A yes at the bed: the dream.
+    if (story.selyes_act.empty()) story.selyes_act.resize(1, nullptr);
+    story.selyes_act[0] = &stepList(engine, owner, [&engine, &story, &board, &itemCheck] {
+        story.overMSG();
+        startDream(engine, story, board, &itemCheck);
+    });
     // The end of a new friend's lines: the talk ends and the player walks again.
     story.msg_go_act[5] = &over;
     // Touching a stray, or a yes to the keeper's cat: its encounter line leads on to its battle.
