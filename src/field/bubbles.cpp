@@ -180,6 +180,66 @@ void NPCmanager::CheckNPCRewards(int index) {
     }
 }
 
+float NPCmanager::friendToWin(ObjectRef npc) {
+    if (!npc || !gbm) return 0;
+    const auto owns = [&](const VariableRef& flag) { return storyValue(flag) > 0; };
+    std::span<const float> table;
+    const std::string code = badgeCode();
+    // The badge holders in the order of their previews: the table of the badge's kind once the badge is won.
+    const std::array<std::pair<std::size_t, std::span<const float>>, 9> badgeTables{{{0, NPCRewardpawo_E},
+                                                                                     {1, NPCRewardpawo_A},
+                                                                                     {2, NPCRewardpawo_R},
+                                                                                     {3, NPCRewardpawo_S},
+                                                                                     {4, NPCRewardpawo_F},
+                                                                                     {5, NPCRewardpawo_D},
+                                                                                     {6, NPCRewardpawo_ESP},
+                                                                                     {7, NPCRewardpawo_STR},
+                                                                                     {5, NPCRewardpawo_D}}};
+    const auto badgeAt = std::ranges::find(NPC_rewards_badge, npc);
+    const auto skillAt = std::ranges::find(NPC_rewards_skill, npc);
+    if (badgeAt != NPC_rewards_badge.end()) {
+        const auto [badge, friends] = badgeTables[static_cast<std::size_t>(badgeAt - NPC_rewards_badge.begin())];
+        if (badge < code.size() && code[badge] == '1') table = friends;
+    } else if (skillAt != NPC_rewards_skill.end()) {
+        switch (skillAt - NPC_rewards_skill.begin()) {
+            case 0:
+                if (owns(gbm->hasSkill_2)) table = NPCRewardpawo_band;
+                break;
+            case 1:
+                if (owns(gbm->hasSkill_3)) table = NPCRewardpawo_D9;
+                break;
+            case 2:
+                if (owns(gbm->hasSkill_5)) table = NPCRewardpawo_Ar;
+                break;
+            case 3:
+                if (owns(gbm->hasSkill_8)) table = NPCRewardpawo_SF;
+                break;
+            case 4:
+                table = NPCRewardpawo_Akf;
+                break;
+            case 5:
+                if (owns(gbm->hasSkill_5)) table = NPCRewardpawo_Ar2;
+                break;
+            case 7:
+                table = NPCRewardpawo_MST;
+                break;
+            case 8:
+                table = NPCRewardpawo_MSTg;
+                break;
+            default:
+                break;
+        }
+    }
+    std::vector<float> missing;
+    const ListVariable* owned = hasnekoBango.find(engine(), objectRef());
+    for (float card : table) {
+        const bool has = owned && std::ranges::find(owned->items(), Value(card)) != owned->items().end();
+        if (!has) missing.push_back(card);
+    }
+    if (missing.empty()) return 0;
+    return missing[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(missing.size())))];
+}
+
 void NPCmanager::CheckNPCRewards_hasbadge_GETnewPAWO(std::span<const float> table) {
     if (friendsMissing(table)) {
         rewards_msg_text = friendCard;

@@ -285,6 +285,10 @@ public:
     void CheckNPCRewards_skill(int index);
     /// The friend-card caption, when the player does not yet own every friend of the table.
     void CheckNPCRewards_hasbadge_GETnewPAWO(std::span<const float> table);
+    /// The friend card that beating a reward NPC gives now: one the player lacks of the table that its reward
+    /// preview counts (the badge holders' once their badge is won, the skill givers' by their rules), drawn at
+    /// random; 0 when it gives none.
+    float friendToWin(ObjectRef npc);
     void CheckNPClv(int level);
     void NPCRewardsTEXT();
 

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "field/npc_manager.h"
 #include "field/player_movement.h"
+#include "field/town_objects.h"
 #include "messages/mymessage.h"
 #include "platform/engine/engine.h"
 #include "platform/script/action.h"
@@ -229,6 +230,27 @@ bool newKind(Engine& engine, int card) {
     return true;
 }
 
+/// A friend won: kept among the player's friends, and the window says so (with a question about the deck when it
+/// is the player's first of its kind).
+void giveFriend(Engine& engine, GameButtonEvent& story, int card) {
+    PlayerMovement& walker = *story.plym;
+    walker.npcm->getNoraisNOhasType = newKind(engine, card);
+    befriend(engine, card);
+    walker.mymsg->Got_NORA();
+}
+
+/// One of the rats (for a boy) or the dogs (for a girl) that the player lacks, drawn at random; 0 when none is left.
+int ratOrDogToGive(Engine& engine, bool dog) {
+    std::vector<int> missing;
+    const std::vector<int> owned = ownedFriends(engine);
+    for (int card = 48; card <= 223; ++card) {
+        const bool kind = dog ? sim::isDogNumber(card) : sim::isRatNumber(card);
+        if (kind && !holds(owned, card)) missing.push_back(card);
+    }
+    if (missing.empty()) return 0;
+    return missing[static_cast<std::size_t>(engine.random().range(0, static_cast<int>(missing.size())))];
+}
+
 /// A stray cat's battle: the player's deck against the one card of its coat, locked until it is won over.
 void startStrayBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board, ActionList* itemCheck) {
     PlayerMovement& player = *story.plym;
@@ -263,12 +285,9 @@ void startStrayBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board
         story.vsing = false;
         story.XbgmCheck = false;
         story.checkBGM();
-        PlayerMovement& walker = *story.plym;
         if (state.befriended == 0) return story.overMSG();
         // Won over: the stray joins the player's friends, and the window says so.
-        walker.npcm->getNoraisNOhasType = newKind(engine, state.befriended);
-        befriend(engine, state.befriended);
-        walker.mymsg->Got_NORA();
+        giveFriend(engine, story, state.befriended);
     };
     board.introduce(std::move(setup));
 }
@@ -310,6 +329,15 @@ void startBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board, Act
         }
         if (result == sim::result::won) story.winBGM();
         PlayerMovement& walker = *story.plym;
+        // A reward NPC beaten again gives one of its friends the player lacks; opponents 20, 22 and 23 lead on to
+        // the ending and give none.
+        const int slot = walker.npcm->bNPC;
+        const bool givesFriends = !training && slot != 20 && slot != 22 && slot != 23;
+        const float gift = result == sim::result::won && givesFriends
+                               ? walker.npcm->friendToWin(town::slot(walker.npcm->battle, slot))
+                               : 0.0f;
+        story.win_get_pawo.Write(engine, number(gift));
+        story.CheckCanGetpawo.Write(engine, number(gift > 0 ? 1.0f : 0.0f));
         walker.mymsg->serifuGO.clear();
         story.vsNPC_over_check();
         // The opponent's word on the result, typed in the window; the confirm then leads on.
@@ -532,6 +560,19 @@ void wireBattles(Engine& engine, GameButtonEvent& story, BattleBoard& board) {
     }
     story.msg_go_act[2] = &stepList(
         engine, owner, [&engine, &story, &board, &itemCheck] { startBattle(engine, story, board, &itemCheck); });
+    // The friends that rewards bring: a rat for a boy, a dog for a girl, the first friend of a badge's kind, and
+    // a reward NPC's friend card.
+    const auto giveRatOrDog = [&engine, &story](bool dog) {
+        if (const int card = ratOrDogToGive(engine, dog)) return giveFriend(engine, story, card);
+        story.overMSG();
+    };
+    story.msg_go_act[9] = &stepList(engine, owner, [giveRatOrDog] { giveRatOrDog(false); });
+    story.msg_go_act[11] = &stepList(engine, owner, [giveRatOrDog] { giveRatOrDog(true); });
+    story.msg_go_act[10] = &stepList(
+        engine, owner, [&engine, &story] { befriend(engine, static_cast<int>(numberOf(engine, story.win_get_pawo))); });
+    story.msg_go_act[14] = &stepList(engine, owner, [&engine, &story] {
+        giveFriend(engine, story, static_cast<int>(numberOf(engine, story.win_get_pawo)));
+    });
     // A yes at the bed: the dream.
     if (story.selyes_act.empty()) story.selyes_act.resize(1, nullptr);
     story.selyes_act[0] = &stepList(engine, owner, [&engine, &story, &board, &itemCheck] {

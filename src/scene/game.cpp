@@ -123,6 +123,13 @@ void buildGame(Engine& engine) {
         story.selyes_act[thing] = &list;
     };
     onYes(homeTable, "HomeTableYes", [&deckEditor] { deckEditor.open(); });
+    // A yes to putting a new friend into the deck: the talk ends in the deck editor.
+    auto& toDeck = engine.scene().create("FriendToDeck").add<ActionList>();
+    toDeck.add<ActionCall>([&story, &deckEditor] {
+        story.overMSG();
+        deckEditor.open();
+    });
+    story.msg_go_act[15] = &toDeck;
     onYes(homeTelevision, "HomeTelevisionYes", [&engine, &story, &texts = *hubs.texts] {
         const auto skip = story.SkipTitle.Read(engine);
         story.SkipTitle.Write(engine, Value(!(skip && asBool(*skip))));

@@ -472,6 +472,7 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
     manager.XmakeNPC = VariableRef::global("XmakeNPC");
     // What the town reads of the progress: the badges won, the dream level, and its own flags.
     manager.hasbadge = VariableRef::global("BadgesCODE");
+    manager.hasnekoBango = ListVariableRef::global("OwnedFriends");
     manager.Dreamlv = VariableRef::global("Dreamlv");
     manager.popcatGO = VariableRef::global("popcatGO");
     manager.ymcaevent = VariableRef::global("ymcaevent");

@@ -99,6 +99,31 @@ TEST(RewardPreview, BadgeHoldersPreviewTheirBadgeThenTheFriendsStillToWin) {
     }
 }
 
+// What a win gives is what the preview promised: a friend of the table that the player lacks, and none before
+// the badge or the skill that opens the table, or once the table is complete.
+TEST(RewardPreview, AWinGivesAFriendTheTableStillHolds) {
+    {
+        Bubbles t;
+        const ObjectRef fat = t.town->NPC_rewards_badge[4];
+        EXPECT_EQ(t.town->friendToWin(fat), 0) << "the badge comes first";
+        t.set("badges", Value(std::string("00001000")));
+        t.own({128, 129, 130, 131, 133});
+        EXPECT_EQ(t.town->friendToWin(fat), 132) << "the one Fat friend still to win";
+        t.own({132});
+        EXPECT_EQ(t.town->friendToWin(fat), 0);
+    }
+    {
+        Bubbles t;
+        const ObjectRef mechanic = t.town->NPC_rewards_skill[2];
+        EXPECT_EQ(t.town->friendToWin(mechanic), 0) << "his skill comes first";
+        t.set("skill5", number(1));
+        t.own({13});
+        EXPECT_EQ(t.town->friendToWin(mechanic), 14);
+        EXPECT_EQ(t.town->friendToWin(t.town->NPC_rewards_skill[6]), 0) << "a sticker giver gives no friend";
+        EXPECT_EQ(t.town->friendToWin(ObjectRef{}), 0);
+    }
+}
+
 TEST(RewardPreview, OtherRewardGiversFollowTheirFirstRuleThatApplies) {
     struct Case {
         const char* what;
