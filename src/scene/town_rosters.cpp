@@ -171,6 +171,18 @@ void applyFacing(NPCnearPlayer& near, const char* facing) {
     }
 }
 
+/// The trigger around a thing or a person that makes it the near one when the player's front probe comes into
+/// it from a side that its facing rule allows.
+void addNearTrigger(Engine& engine, Object& thing, glm::vec2 size, NPCmanager& manager, const char* facing) {
+    Object& near = engine.scene().create("near", thing.ref());
+    auto& area = near.add<BoxCollider2D>();
+    area.size = size;
+    area.isTrigger = true;
+    auto& talk = near.add<NPCnearPlayer>();
+    talk.npcm = &manager;
+    applyFacing(talk, facing);
+}
+
 struct Placer {
     Engine& engine;
     Town& town;
@@ -197,14 +209,8 @@ struct Placer {
             // The parcel goes once it is opened, so it is drawn by its object rather than by the map.
             object.add<SpriteRenderer>(sprites.find("scenery/parcel")).sortingLayer = 1;
         if (entry.roster != R::pickup) object.add<BoxCollider2D>().size = {0.6f, 0.4f};
-        Object& near = engine.scene().create("near", object.ref());
-        auto& area = near.add<BoxCollider2D>();
-        area.size =
-            entry.roster == R::event || entry.roster == R::pickup ? glm::vec2(1.4f, 1.4f) : glm::vec2(1.2f, 1.2f);
-        area.isTrigger = true;
-        auto& talk = near.add<NPCnearPlayer>();
-        talk.npcm = &manager;
-        applyFacing(talk, entry.facing);
+        const bool thing = entry.roster == R::event || entry.roster == R::pickup;
+        addNearTrigger(engine, object, thing ? glm::vec2(1.4f, 1.4f) : glm::vec2(1.2f, 1.2f), manager, entry.facing);
         return object.ref();
     }
 
@@ -355,14 +361,8 @@ void fillHalls(Engine& engine, const Town& town, NPCmanager& manager) {
         // Shut, it fills the doorway's cell, so that nobody reaches the way through.
         auto& shut = door.add<BoxCollider2D>(glm::vec2(1.0f, 1.0f));
         shut.offset = {0, 0.4f};
-        Object& near = engine.scene().create("near", door.ref());
-        auto& area = near.add<BoxCollider2D>();
         // Narrow, so that a player who comes along the wall and turns to the door steps into it.
-        area.size = {0.6f, 1.6f};
-        area.isTrigger = true;
-        auto& talk = near.add<NPCnearPlayer>();
-        talk.npcm = &manager;
-        applyFacing(talk, "8");
+        addNearTrigger(engine, door, {0.6f, 1.6f}, manager, "8");
         manager.DoorX_4tn.push_back(door.ref());
         putInSlot(manager.map_eventOBJ, 5 + i, door.ref());
     }
