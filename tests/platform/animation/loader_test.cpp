@@ -175,7 +175,7 @@ TEST(AnimationFile, TheShippedControllersHaveWhatTheGameSets) {
         const char* controller;
         std::size_t count;
         const std::vector<std::pair<std::string, Kind>>& parameters;
-    } files[] = {{"player.animation", "girl", 2, player},
+    } files[] = {{"player.animation", "girl", 6, player},
                  {"townsfolk.animation", "battle39", 57, walker},
                  {"cats.animation", "cat131", 31, cat}};
     for (const auto& file : files) {

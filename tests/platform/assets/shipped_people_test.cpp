@@ -29,8 +29,9 @@ void expectPicture(const std::string& name, glm::vec2 size, char facing) {
     }
 }
 
-TEST(ShippedPeople, BothPlayerLooksHaveEveryPose) {
-    for (const char* look : {"boy", "girl"}) {
+TEST(ShippedPeople, EveryPlayerLookHasEveryPose) {
+    // The boy and the girl, each in the everyday clothes, the warm ones and the costume.
+    for (const char* look : {"boy", "girl", "boy2", "girl2", "boy3", "girl3"}) {
         for (const char facing : {'2', '4', '6', '8'}) {
             expectPicture(fmt::format("player/{}/stand_{}", look, facing), {16, 24}, facing);
             for (int frame = 0; frame < 4; ++frame)
@@ -41,7 +42,7 @@ TEST(ShippedPeople, BothPlayerLooksHaveEveryPose) {
         expectPicture(fmt::format("player/{}/get_2", look), {16, 24}, '2');
     }
     // Loading with the library checks every frame that the player's clips name, in all four facings.
-    EXPECT_EQ(loadAnimations(assetFolder() / "animation" / "player.animation", &shippedSprites()).size(), 2u);
+    EXPECT_EQ(loadAnimations(assetFolder() / "animation" / "player.animation", &shippedSprites()).size(), 6u);
 }
 
 TEST(ShippedPeople, EveryTownsPersonWalksInFourFacingsAndHasAPortrait) {
