@@ -151,25 +151,37 @@ void NPCmanager::showPreview(int caption, int level) {
     show(rewards_text_bar, true);
 }
 
+namespace {
+
+/// A badge holder's reward rule, in the order of the previews: the badge-code character of its badge, the stars
+/// before and after that badge is won, and the friends it gives once it is.
+struct BadgeRule {
+    std::size_t badge;
+    int before, after;
+    std::span<const float> friends;
+};
+
+const std::array<BadgeRule, 9>& badgeRules() {
+    static const std::array<BadgeRule, 9> rules{{{0, 4, 4, NPCmanager::NPCRewardpawo_E},
+                                                 {1, 4, 4, NPCmanager::NPCRewardpawo_A},
+                                                 {2, 5, 5, NPCmanager::NPCRewardpawo_R},
+                                                 {3, 4, 4, NPCmanager::NPCRewardpawo_S},
+                                                 {4, 3, 3, NPCmanager::NPCRewardpawo_F},
+                                                 {5, 2, 2, NPCmanager::NPCRewardpawo_D},
+                                                 {6, 4, 3, NPCmanager::NPCRewardpawo_ESP},
+                                                 {7, 3, 3, NPCmanager::NPCRewardpawo_STR},
+                                                 // The second D holder gives no badge of its own.
+                                                 {5, 0, 2, NPCmanager::NPCRewardpawo_D}}};
+    return rules;
+}
+
+}  // namespace
+
 void NPCmanager::CheckNPCRewards(int index) {
-    struct Rule {
-        std::size_t badge;
-        int before, after;  // stars before and after the badge is won
-        std::span<const float> friends;
-    };
-    const std::array<Rule, 9> rules{{{0, 4, 4, NPCRewardpawo_E},
-                                     {1, 4, 4, NPCRewardpawo_A},
-                                     {2, 5, 5, NPCRewardpawo_R},
-                                     {3, 4, 4, NPCRewardpawo_S},
-                                     {4, 3, 3, NPCRewardpawo_F},
-                                     {5, 2, 2, NPCRewardpawo_D},
-                                     {6, 4, 3, NPCRewardpawo_ESP},
-                                     {7, 3, 3, NPCRewardpawo_STR},
-                                     // The second D holder gives no badge of its own.
-                                     {5, 0, 2, NPCRewardpawo_D}}};
+    const auto& rules = badgeRules();
     show(rewards_lv, false);
     if (index < 0 || index >= static_cast<int>(rules.size())) return;
-    const Rule& rule = rules[index];
+    const BadgeRule& rule = rules[static_cast<std::size_t>(index)];
     const std::string code = badgeCode();
     if (code.size() <= rule.badge) return;
     if (code[rule.badge] == '0' && index < 8) {
@@ -185,21 +197,12 @@ float NPCmanager::friendToWin(ObjectRef npc) {
     const auto owns = [&](const VariableRef& flag) { return storyValue(flag) > 0; };
     std::span<const float> table;
     const std::string code = badgeCode();
-    // The badge holders in the order of their previews: the table of the badge's kind once the badge is won.
-    const std::array<std::pair<std::size_t, std::span<const float>>, 9> badgeTables{{{0, NPCRewardpawo_E},
-                                                                                     {1, NPCRewardpawo_A},
-                                                                                     {2, NPCRewardpawo_R},
-                                                                                     {3, NPCRewardpawo_S},
-                                                                                     {4, NPCRewardpawo_F},
-                                                                                     {5, NPCRewardpawo_D},
-                                                                                     {6, NPCRewardpawo_ESP},
-                                                                                     {7, NPCRewardpawo_STR},
-                                                                                     {5, NPCRewardpawo_D}}};
     const auto badgeAt = std::ranges::find(NPC_rewards_badge, npc);
     const auto skillAt = std::ranges::find(NPC_rewards_skill, npc);
-    if (badgeAt != NPC_rewards_badge.end()) {
-        const auto [badge, friends] = badgeTables[static_cast<std::size_t>(badgeAt - NPC_rewards_badge.begin())];
-        if (badge < code.size() && code[badge] == '1') table = friends;
+    if (badgeAt != NPC_rewards_badge.end() && badgeAt - NPC_rewards_badge.begin() < 9) {
+        // A badge holder gives the friends of its badge's kind once the badge is won.
+        const BadgeRule& rule = badgeRules()[static_cast<std::size_t>(badgeAt - NPC_rewards_badge.begin())];
+        if (rule.badge < code.size() && code[rule.badge] == '1') table = rule.friends;
     } else if (skillAt != NPC_rewards_skill.end()) {
         switch (skillAt - NPC_rewards_skill.begin()) {
             case 0:

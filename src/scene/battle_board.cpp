@@ -910,11 +910,15 @@ void BattleBoard::animate(const BattleState& before, const Move& move) {
     this->sound(sound);
 }
 
-void BattleBoard::sound(std::string_view name) {
-    auto* library = engine().service<SoundLibrary>();
-    auto* audio = engine().service<audio::AudioService>();
+void playEffect(Engine& engine, std::string_view name) {
+    auto* library = engine.service<SoundLibrary>();
+    auto* audio = engine.service<audio::AudioService>();
     if (!library || !audio) return;
     if (auto clip = library->effect(fmt::format("sounds/{}", name))) audio->PlayEffect(clip, 0, 1);
+}
+
+void BattleBoard::sound(std::string_view name) {
+    playEffect(engine(), name);
 }
 
 void BattleBoard::holdRun(bool down) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct BattleSetup {
     std::string portrait;  // sprite name
     std::function<void(int result)> finished;
 };
+
+/// Plays one of the sound effects under `sounds/` by its name; nothing without a sound library or a player.
+void playEffect(Engine& engine, std::string_view name);
 
 /// The felt and the rim of the table of a battle map code.
 std::pair<Color, Color> tableColours(int code);

@@ -360,13 +360,8 @@ int dreamComputer(int level) {
 std::vector<int> dreamDeck(Engine& engine, int level, Random& random) {
     std::array<float, battle::cardTypeCount> counts{};
     if (level % 2 == 1) {
-        const sim::DiyCards diy = diyCards(engine);
-        for (int card : playerDeck(engine)) {
-            auto type = deckType(card);
-            if (isDiyCard(card))
-                if (const auto& own = diy[static_cast<std::size_t>(card - firstDiyCard)]) type = own->type;
-            if (type) counts[static_cast<std::size_t>(*type)] += 1;
-        }
+        for (int card : playerDeck(engine))
+            if (const auto type = cardKind(engine, card)) counts[static_cast<std::size_t>(*type)] += 1;
     }
     float total = 0;
     for (float count : counts) total += count;

@@ -152,12 +152,6 @@ std::vector<int> DeckEditor::owned() const {
     return readCards(engine(), "OwnedFriends");
 }
 
-std::optional<CardType> DeckEditor::typeOf(int number) {
-    if (!isDiyCard(number)) return deckType(number);
-    const auto card = diyCard(engine(), number);
-    return card ? std::optional(card->type) : std::nullopt;
-}
-
 SpriteRef DeckEditor::pictureOf(int number) {
     if (isDiyCard(number)) return diyPictures_.find(engine(), number);
     return sprites->find(fmt::format("cards/{:03}", number));
@@ -167,10 +161,10 @@ std::vector<int> DeckEditor::shown() {
     std::vector<int> cards;
     // A Strong friend switched at the workbench is offered in its Mecha form, so it is on the Mecha's tab.
     for (int number : owned())
-        if (onTab(typeOf(playedForm(engine(), number)), tab_)) cards.push_back(number);
+        if (onTab(cardKind(engine(), playedForm(engine(), number)), tab_)) cards.push_back(number);
     // The player's own DIY cards follow, each that the studio has given a kind.
     for (int number : typedDiyCards(engine()))
-        if (onTab(typeOf(number), tab_)) cards.push_back(number);
+        if (onTab(cardKind(engine(), number), tab_)) cards.push_back(number);
     return cards;
 }
 
@@ -321,7 +315,7 @@ void DeckEditor::showCopyIcons() {
         slot->find("copyBack")->setActive(false);
         const bool has = i < static_cast<int>(deck_.size());
         const int card = has ? deck_[i] : 0;
-        const auto type = has ? typeOf(card) : std::nullopt;
+        const auto type = has ? cardKind(engine(), card) : std::nullopt;
         const TypePair pair = type ? typePair(*type) : TypePair{999, 0};
         const auto write = [this, i](const char* name, float value) {
             VariableRef::global(fmt::format("{}{}", name, i + 1)).Write(engine(), Value(value));
@@ -365,7 +359,7 @@ void DeckEditor::refresh() {
         const int number = isDiyCard(owned) ? owned : playedForm(engine(), owned);
         sticker.number = number;
         root->find("picture")->get<ui::Image>()->sprite = pictureOf(number);
-        const auto type = typeOf(number);
+        const auto type = cardKind(engine(), number);
         root->find("badge")->get<ui::Image>()->sprite =
             type ? art.find(fmt::format("cards/badge/{}", badgeNames[static_cast<int>(*type)])) : SpriteRef{};
         const bool inDeck = std::find(deck_.begin(), deck_.end(), number) != deck_.end();

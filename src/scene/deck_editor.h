@@ -84,7 +84,6 @@ public:
 private:
     std::vector<int> owned() const;
     std::vector<int> shown();
-    std::optional<CardType> typeOf(int number);
     SpriteRef pictureOf(int number);
     void refresh();
     void showCopyIcons();

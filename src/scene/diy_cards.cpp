@@ -33,6 +33,12 @@ std::optional<sim::DiyCard> diyCard(Engine& engine, int card) {
     return sim::DiyCard{*type, ability >= 0 && ability <= 9 ? ability : 0, header->species};
 }
 
+std::optional<CardType> cardKind(Engine& engine, int card) {
+    if (!isDiyCard(card)) return deckType(card);
+    const auto diy = diyCard(engine, card);
+    return diy ? std::optional(diy->type) : std::nullopt;
+}
+
 sim::DiyCards diyCards(Engine& engine) {
     sim::DiyCards cards{};
     for (int card = firstDiyCard; card <= lastDiyCard; ++card)

@@ -23,6 +23,8 @@ std::string diyCodeVariable(int card);
 std::string diyCode(Engine& engine, int card);
 /// What a DIY card is in battle; nothing while its slot holds no card of a kind.
 std::optional<sim::DiyCard> diyCard(Engine& engine, int card);
+/// The kind of any card the player may hold: a built-in card's by its number, a DIY card's by its slot.
+std::optional<CardType> cardKind(Engine& engine, int card);
 /// The sixteen slots as a side brings them into battle.
 sim::DiyCards diyCards(Engine& engine);
 /// The DIY cards whose slots hold a card of a kind, in slot order.

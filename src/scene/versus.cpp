@@ -6,8 +6,6 @@
 #include <string>
 
 #include "messages/mymessage.h"
-#include "platform/audio/service.h"
-#include "platform/audio/sounds.h"
 #include "platform/engine/engine.h"
 #include "platform/script/variables.h"
 #include "scene/battle_board.h"
@@ -52,10 +50,7 @@ void VersusScreen::show(const BattleSetup& setup, std::function<void()> then) {
     slide(rivalSide, 360);
     slide(playerSide, -360);
     if (Object* root = screen.get()) root->setActive(true);
-    auto* library = e.service<SoundLibrary>();
-    auto* audio = e.service<audio::AudioService>();
-    if (library && audio)
-        if (auto clip = library->effect("sounds/battle_versus")) audio->PlayEffect(clip, 0, 1);
+    playEffect(e, "battle_versus");
 }
 
 void VersusScreen::update() {
