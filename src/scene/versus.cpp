@@ -96,9 +96,10 @@ VersusScreen& buildVersusScreen(Engine& engine, const SpriteLibrary& sprites, My
     Object& rivalFrame = box(engine, rival.ref(), "frame", {148, 100}, {200, 200});
     panel(rivalFrame, sprites, paper);
     versus.rivalPicture = &picture(box(engine, rivalFrame.ref(), "picture", {4, 4}, {192, 192}), {});
-    Object& rivalPlate = box(engine, rival.ref(), "plate", {8, 40}, {220, 48});
+    // The name plates run the whole width, so that a long name in any language stays whole at twice the size.
+    Object& rivalPlate = box(engine, rival.ref(), "plate", {8, 40}, {344, 48});
     panel(rivalPlate, sprites, paper);
-    versus.rivalName = &label(box(engine, rivalPlate.ref(), "name", {0, 0}, {220, 48}), "", ink, true, 2);
+    versus.rivalName = &label(box(engine, rivalPlate.ref(), "name", {0, 0}, {344, 48}), "", ink, true, 2);
     for (int i = 0; i < 7; ++i) {
         Object& star = box(engine, rival.ref(), fmt::format("star{}", i + 1), {16.0f + 20 * i, 14}, {18, 18});
         picture(star, sprites.find("parts/icons/ability/star"));
@@ -111,9 +112,9 @@ VersusScreen& buildVersusScreen(Engine& engine, const SpriteLibrary& sprites, My
     Object& playerFrame = box(engine, player.ref(), "frame", {12, 20}, {200, 200});
     panel(playerFrame, sprites, paper);
     versus.playerPicture = &picture(box(engine, playerFrame.ref(), "picture", {4, 4}, {192, 192}), {});
-    Object& playerPlate = box(engine, player.ref(), "plate", {132, 240}, {220, 48});
+    Object& playerPlate = box(engine, player.ref(), "plate", {8, 240}, {344, 48});
     panel(playerPlate, sprites, paper);
-    versus.playerName = &label(box(engine, playerPlate.ref(), "name", {0, 0}, {220, 48}), "", ink, true, 2);
+    versus.playerName = &label(box(engine, playerPlate.ref(), "name", {0, 0}, {344, 48}), "", ink, true, 2);
 
     // VS on a band across the middle.
     Object& band = box(engine, root.ref(), "VersusBand", {0, 354}, {360, 72});
