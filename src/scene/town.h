@@ -76,11 +76,12 @@ public:
     /// map and building numbers and the camera's bounds. A point in no place changes nothing and answers false.
     bool resumeAt(glm::vec2 at);
     bool warping() const { return warping_; }
+    /// Shows one place alone, or all the outdoor ones together when it is outdoors.
+    void showOnly(int place);
 
 private:
     FrameRoutine fadeTo(float alpha);
     FrameRoutine travel(int place, assets::MapMarker marker);
-    void showOnly(int place);
     void fitCamera();
     bool warping_ = false;
 };

@@ -233,11 +233,13 @@ private:
         const auto place = std::find_if(town->places.begin(), town->places.end(),
                                         [&](const scene::Place& p) { return p.map.name == step.name; });
         if (place == town->places.end()) fail(step, "the town has no place \"" + step.name + "\"");
+        town->showOnly(int(place - town->places.begin()));
         for (const char* aside : {"Console", "StudioOpen"})
             if (Object* shown = engine_.scene().find(aside).get()) shown->setActive(false);
         if (auto* follow = camera->get<FieldCamera>()) follow->setEnabled(false);
         auto& lens = *camera->get<Camera>();
         lens.rect = {0, 0, 1, 1};
+        if (!scene::outdoors(place->info)) lens.background = {0.11f, 0.09f, 0.13f, 1};
         const glm::vec2 size(place->map.width, place->map.height);
         const glm::vec4 area = runtime_.painter().letterbox().area();
         const float aspect = area.z / area.w;
