@@ -18,6 +18,7 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/colliders2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/script/save.h"
 #include "platform/script/steps.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
@@ -34,6 +35,7 @@
 #include "scene/title.h"
 #include "scene/town.h"
 #include "scene/town_rosters.h"
+#include "shell/file_data_provider.h"
 #include "story/game_button_event.h"
 
 namespace felumora::scene {
@@ -44,10 +46,51 @@ namespace {
 constexpr float unitPixels = 32;
 // The talkers at home whose question has a yes of its own, by their talk slots.
 constexpr std::size_t homeTable = 2, homeWardrobe = 3, homeTelevision = 4, homeWorkbench = 5, restartOffer = 6;
+// The yes that erases all progress, by the talker's slot, and the step list that the story runs after progress.
+constexpr std::size_t eraseEverything = 1, progressHook = 13;
 
 // The player's looks by look code: the boy and the girl in their everyday clothes, in the warm clothes that Mum
 // sends, and in the costume of the ending.
 constexpr const char* lookNames[] = {"boy", "girl", "boy2", "girl2", "boy3", "girl3"};
+
+bool isSet(Engine& engine, const VariableRef& variable) {
+    const auto value = variable.Read(engine);
+    return value && asBool(*value);
+}
+
+/// Whether closing the game may save: the training is over, no talk, battle, window, screen or warp is under way,
+/// and there is a save to bring up to date. Once everything was erased there is none, so nothing saves the old
+/// progress back.
+bool atRest(Engine& engine, const PlayerMovement& player, const GameButtonEvent& story, const Town& town) {
+    auto* saves = engine.service<SaveManager>();
+    const Object* menu = player.MenuOBJ.get();
+    return saves && saves->HasSave() && story.nanievent == 0 && !story.vsing && !story.X_GameButtonEvent &&
+           !story.training_battle && player.canmove && !player.serifuing && !isSet(engine, player.Busy) &&
+           !(menu && menu->activeSelf()) && !town.warping();
+}
+
+/// Saving on the way out and after progress, and erasing everything.
+void bindSaving(Engine& engine, PlayerMovement& player, GameButtonEvent& story, const Town& town) {
+    Object& lists = engine.scene().create("SaveLists");
+    auto& progress = lists.add<ActionList>();
+    progress.add<ActionSave>().saved = VariableRef::global("Saved");
+    story.msg_go_act[progressHook] = &progress;
+    auto& quitting = lists.add<ActionList>();
+    quitting.add<ActionCall>([&engine, &player, &story, &town] {
+        if (!atRest(engine, player, story, town)) return;
+        if (auto* saves = engine.service<SaveManager>()) saves->Save();
+    });
+    player.ApplicationQuit = &quitting;
+    // The last yes of the erasing talk: the settings are gone already; the save folder goes too, and the title
+    // offers a new game only.
+    if (story.selyes_act.size() <= eraseEverything) story.selyes_act.resize(eraseEverything + 1, nullptr);
+    auto& erasing = lists.add<ActionList>();
+    erasing.add<ActionCall>([&engine] {
+        if (const auto* files = engine.service<FileDataProvider>()) deleteAll(files->saveFolder());
+        backToTitle(engine);
+    });
+    story.selyes_act[eraseEverything] = &erasing;
+}
 
 /// The wardrobe's answer: the next outfit the player has, the boy staying the boy and the girl the girl.
 void changeClothes(Engine& engine, GameButtonEvent& story, Mymessage& texts) {
@@ -103,6 +146,7 @@ void buildGame(Engine& engine) {
     controls.canO = true;
     controls.Psprite = player.get<SpriteRenderer>();
     const Hubs hubs = placeHubs(engine, controls, sprites, screen);
+    bindSaving(engine, controls, *hubs.story, town);
     buildFriendCollection(engine);
     bindFriendCounters(*hubs.town);
     buildStudio(engine, sprites, controls, *hubs.texts);

@@ -96,6 +96,24 @@ expect var map_inside != 0
 )");
 }
 
+// Closing the game saves it when the player is at rest, and only then: not with the menu open.
+TEST(Continue, ClosingTheGameAtRestSavesWhereThePlayerStands) {
+    const std::string walkAway = R"(until scene 1 within 1
+include new_game_english.steps
+press right 1.2
+wait 0.3
+expect position Player x > 9.5
+)";
+    const std::string goOn = R"(until scene 1 within 1
+press O
+until hidden Title within 1
+wait 0.1
+)";
+    playTwice("felumora-quit-test", walkAway, goOn + "expect position Player x > 9.5\n");
+    playTwice("felumora-quit-menu-test", walkAway + "press start\nuntil shown MenuOBJ within 1\n",
+              goOn + "expect position Player x < 8.5\n");
+}
+
 // The elite-four halls as a saved game left them: with the first member beaten, the first hall's far door stands
 // open and leads on; the second hall's is shut, keeps the player out (the second hall stays shown, as only the room
 // the player is in is) and, faced, says who opens it. The badges and the first win are given; the halls are tested.

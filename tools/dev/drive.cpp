@@ -471,10 +471,16 @@ private:
 
     bool holds(const Condition& c, std::string& seen) {
         switch (c.kind) {
-            case Condition::Kind::variable: {
-                const auto value = engine_.variables().read(c.name);
+            case Condition::Kind::variable:
+            case Condition::Kind::stored: {
+                std::optional<Value> value;
+                if (c.kind == Condition::Kind::variable) {
+                    value = engine_.variables().read(c.name);
+                } else if (auto* manager = engine_.service<SaveManager>()) {
+                    value = manager->SavedGlobal(c.name);
+                }
                 if (!value) {
-                    seen = "no such variable";
+                    seen = c.kind == Condition::Kind::variable ? "no such variable" : "not in the save";
                     return false;
                 }
                 seen = describe(*value);
@@ -487,12 +493,7 @@ private:
                     wanted = Value(*x);
                 else
                     wanted = Value(c.value);
-                static const std::pair<const char*, Comparison> kinds[] = {
-                    {"==", Comparison::Equal},       {"!=", Comparison::NotEqual}, {"<", Comparison::Less},
-                    {"<=", Comparison::LessOrEqual}, {">", Comparison::Greater},   {">=", Comparison::GreaterOrEqual}};
-                for (auto [name, comparison] : kinds)
-                    if (c.comparison == name) return compare(*value, comparison, wanted);
-                return false;
+                return compare(*value, comparisonNamed(c.comparison), wanted);
             }
             case Condition::Kind::shown:
             case Condition::Kind::hidden: {

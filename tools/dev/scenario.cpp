@@ -75,15 +75,16 @@ struct Reader {
     }
     Condition condition() {
         Condition c;
-        const std::string kind = word("a condition: var, shown, hidden, text, scene, position, pixel or saved");
+        const std::string kind = word("a condition: var, stored, shown, hidden, text, scene, position, pixel or saved");
         const auto comparison = [&] {
             c.comparison = word("a comparison");
             static const char* known[] = {"==", "!=", "<", "<=", ">", ">="};
             if (std::find(std::begin(known), std::end(known), c.comparison) == std::end(known))
                 fail("unknown comparison \"" + c.comparison + "\"");
         };
-        if (kind == "var") {
-            c.kind = Condition::Kind::variable;
+        if (kind == "var" || kind == "stored") {
+            // stored: the value that profile 1's save holds for a global variable.
+            c.kind = kind == "var" ? Condition::Kind::variable : Condition::Kind::stored;
             c.name = word("a variable name");
             comparison();
             c.quoted = more() && w[next].second;

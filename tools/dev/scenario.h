@@ -18,7 +18,7 @@ struct Place {
 
 /// Something that a scenario waits for or insists on.
 struct Condition {
-    enum class Kind { variable, shown, hidden, text, scene, position, pixel, saved } kind = Kind::shown;
+    enum class Kind { variable, stored, shown, hidden, text, scene, position, pixel, saved } kind = Kind::shown;
     std::string name;
     std::string comparison;  // for variables and positions: == != < <= > >=; for texts: is, has; for pixels: is, not
     char axis = 'x';         // for positions
