@@ -86,7 +86,7 @@ const Place* Town::find(std::string_view name) const {
     return nullptr;
 }
 
-void Town::warp(const std::string& place, const std::string& marker) {
+void Town::warp(const std::string& place, const std::string& marker, std::function<void()> arrived) {
     if (warping_) return;
     const Place* target = find(place);
     const assets::MapMarker* spot = target ? target->map.marker(marker) : nullptr;
@@ -95,10 +95,10 @@ void Town::warp(const std::string& place, const std::string& marker) {
         return;
     }
     warping_ = true;
-    startRoutine(travel(int(target - places.data()), *spot));
+    startRoutine(travel(int(target - places.data()), *spot, std::move(arrived)));
 }
 
-FrameRoutine Town::travel(int place, assets::MapMarker marker) {
+FrameRoutine Town::travel(int place, assets::MapMarker marker, std::function<void()> arrived) {
     // The input lock holds the player still while the screen is dark.
     Busy.Write(engine(), true);
     co_await fadeTo(1);
@@ -106,6 +106,7 @@ FrameRoutine Town::travel(int place, assets::MapMarker marker) {
     co_await fadeTo(0);
     Busy.Write(engine(), false);
     warping_ = false;
+    if (arrived) arrived();
 }
 
 FrameRoutine Town::fadeTo(float alpha) {

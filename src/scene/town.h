@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,8 +69,9 @@ public:
 
     const Place* find(std::string_view name) const;
     const Place& here() const { return places[current]; }
-    /// Starts a warp to a marker of a place; a warp under way or an unknown target does nothing.
-    void warp(const std::string& place, const std::string& marker);
+    /// Starts a warp to a marker of a place, calling `arrived` once the screen is light again; a warp under way or
+    /// an unknown target does nothing.
+    void warp(const std::string& place, const std::string& marker, std::function<void()> arrived = {});
     /// Puts the player on a marker at once, without a fade.
     void arrive(int place, const assets::MapMarker& marker);
     /// Puts the player back where a save left it: in the place whose ground holds the point, shown alone with its
@@ -81,7 +83,7 @@ public:
 
 private:
     FrameRoutine fadeTo(float alpha);
-    FrameRoutine travel(int place, assets::MapMarker marker);
+    FrameRoutine travel(int place, assets::MapMarker marker, std::function<void()> arrived);
     void fitCamera();
     bool warping_ = false;
 };

@@ -276,7 +276,7 @@ void GameButtonEvent::raiseStage(int stage) {
 // The champion's defeat opens the elite four's chain again from its first door.
 void GameButtonEvent::beatChampion() {
     auto& town = *plym->npcm;
-    if (plym->Pobj) plym->Pobj->setPosition({0, -1.07f, 0});
+    standBefore(town.Dnpc_obj, 1.07f);
     setPlayerFloat("X", 0);
     setPlayerFloat("Y", 1);
     town.DialogueFX_OFF();

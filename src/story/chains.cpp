@@ -46,14 +46,14 @@ void GameButtonEvent::vs4tn_over_Pxyz() {
     auto& town = *plym->npcm;
     const ObjectRef near = nearNPC();
     if (!near) return;
-    glm::vec3 spot;
+    float below = 0;
     if (near == town.NPC_4t_E || near == town.NPC_4t_F || near == town.NPC_4t_S)
-        spot = {0, -1, 0};
+        below = 1;
     else if (near == town.NPC_4t_M)
-        spot = {0, -1.4f, 0};  // the hall of this member is deeper
+        below = 1.4f;  // the hall of this member is deeper
     else
         return;
-    if (plym->Pobj) plym->Pobj->setPosition(spot);
+    standBefore(near, below);
     setPlayerFloat("X", 0);
     setPlayerFloat("Y", 1);
     forgetTalkers();

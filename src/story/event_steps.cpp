@@ -149,6 +149,13 @@ void GameButtonEvent::setPlayerFloat(std::string_view name, float value) {
     if (auto* animator = plym->anim.get()) animator->setFloat(name, value);
 }
 
+void GameButtonEvent::standBefore(ObjectRef who, float below) {
+    Object* body = plym->Pobj.get();
+    if (!who || !body) return;
+    const glm::vec3 at = who->position();
+    body->setPosition({at.x, at.y - below, body->position().z});
+}
+
 void GameButtonEvent::setPlayerBool(std::string_view name, bool value) {
     if (auto* animator = plym->anim.get()) animator->setBool(name, value);
 }

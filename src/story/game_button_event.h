@@ -304,6 +304,8 @@ private:
     void sound(int n);
     void jingleThenLine();
     void setPlayerFloat(std::string_view name, float value);
+    /// Stands the player a distance below someone, where they face each other; nobody given moves nobody.
+    void standBefore(ObjectRef who, float below);
     void setPlayerBool(std::string_view name, bool value);
     void hide(ObjectRef object);
     void clearWindowText();

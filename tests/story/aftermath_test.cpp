@@ -27,6 +27,7 @@ struct Aftermath : StoryScene {
         town.NPC_champion_B->setActive(false);
         town.NPC_champion_G->setActive(false);
         for (int i = 0; i < 4; ++i) town.DoorX_4tn.push_back(engine.scene().create("door").ref());
+        player.Pobj = engine.scene().create("player body").ref();
     }
     /// The board reports the end of a battle against this roster slot.
     void battleEnds(int slot, int result) {
@@ -183,7 +184,11 @@ TEST_F(Aftermath, BeatingTheLastEliteGivesTheOtherChampionAndTheChampionResetsTh
     }
 
     town.AddxBNPC(town.NPC_4t_F, 30);
+    // The champion's hall lies far from the world's origin: the player stands before the champion, facing up.
+    town.battle[22]->setPosition({40, 9, 0});
     battleEnds(22, 1);
+    EXPECT_FLOAT_EQ(player.Pobj->position().x, 40);
+    EXPECT_FLOAT_EQ(player.Pobj->position().y, 9 - 1.07f);
     EXPECT_EQ(numberOf(director.OBJ4tn_ON), 1);
     EXPECT_FALSE(director.NPCloseChange[1]);
     EXPECT_TRUE(town.battle_X.empty());  // the champion rests no more than the four

@@ -47,14 +47,16 @@ TEST_F(Chains, AfterAnEliteFourBattleThePlayerStandsBeforeTheMemberFacingUp) {
         float y;
     };
     for (const Case& c : {Case{town.NPC_4t_E, true, -1}, Case{town.NPC_4t_F, true, -1}, Case{town.NPC_4t_S, true, -1},
-                          Case{town.NPC_4t_M, true, -1.4f}, Case{town.battle[3], false, 5}}) {
+                          Case{town.NPC_4t_M, true, -1.4f}, Case{town.battle[3], false, 0}}) {
+        // The member stands in a hall far from the world's origin; the player comes to stand before it.
+        c.member->setPosition({30, 8, 0});
         body->setPosition({2, 5, 0});
         player.anim->setFloat("Y", -1);
         face(c.member);
         town.Dnpc_obj = c.member;
         director.vs4tn_over_Pxyz();
-        EXPECT_FLOAT_EQ(body->position().y, c.y);
-        EXPECT_FLOAT_EQ(body->position().x, c.moved ? 0 : 2);
+        EXPECT_FLOAT_EQ(body->position().y, c.moved ? 8 + c.y : 5);
+        EXPECT_FLOAT_EQ(body->position().x, c.moved ? 30 : 2);
         EXPECT_FLOAT_EQ(pose("Y"), c.moved ? 1 : -1);
         EXPECT_EQ(town.nearP_obj, c.moved ? ObjectRef{} : c.member);
     }
