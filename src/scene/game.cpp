@@ -25,6 +25,7 @@
 #include "scene/battle_board.h"
 #include "scene/battles.h"
 #include "scene/deck_editor.h"
+#include "scene/endgame.h"
 #include "scene/friends.h"
 #include "scene/help_screens.h"
 #include "scene/hubs.h"
@@ -209,6 +210,7 @@ void buildGame(Engine& engine) {
     town.view = &view;
     addFade(engine, town, screen);
     placeRosters(engine, town, *hubs.town, sprites);
+    wireEndgame(engine, story, town, *hubs.town, sprites);
     town.arrive(0, *streets.map.marker("start"));
 }
 

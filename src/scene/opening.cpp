@@ -3,6 +3,7 @@
 // finger meets is at least 48 canvas pixels tall.
 #include <array>
 
+#include "field/npc_manager.h"
 #include "field/player_movement.h"
 #include "messages/mymessage.h"
 #include "platform/engine/engine.h"
@@ -241,6 +242,8 @@ void buildLists(Engine& engine, const Hubs& hubs, MYopening& opening, Object& sc
             screen.setActive(false);
         });
         begin.add<ActionRunList>(hubs.fillTexts, true);
+        // The town's story props stand as the progress says, as after loading a save.
+        if (NPCmanager* town = hubs.town) begin.add<ActionCall>([town] { town->checkNPCobjOFFON(); });
         begin.add<ActionSave>().saved = VariableRef::global("Saved");
         begin.add<ActionCall>([&player, story = hubs.story] {
             story->stopBGM();

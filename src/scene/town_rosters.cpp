@@ -533,7 +533,8 @@ void placeRosters(Engine& engine, Town& town, NPCmanager& manager, const SpriteL
     manager.NPC_DoomerGirl = battler(35);
     manager.NPC_Rat = battler(12);
     manager.NPC_tora = battler(15);
-    for (int slot : {0, 2, 3, 4, 5, 10, 19, 22}) manager.select.push_back(town::slot(manager.npc, slot));
+    // The talkers who ask; the maid asks whether to let the player in.
+    for (int slot : {0, 2, 3, 4, 5, 10, 12, 19, 22}) manager.select.push_back(town::slot(manager.npc, slot));
     manager.select.push_back(town::slot(manager.map_eventOBJ, 10));  // the game console asks about the title
     for (const auto& tall : tallBubbles)
         manager.Dfx_y_tall.push_back(town::slot(tall.roster == R::battle ? manager.battle : manager.npc, tall.slot));

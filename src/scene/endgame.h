@@ -1,0 +1,19 @@
+#pragma once
+
+namespace felumora {
+class Engine;
+class GameButtonEvent;
+class NPCmanager;
+class SpriteLibrary;
+}  // namespace felumora
+
+namespace felumora::scene {
+
+class Town;
+
+/// The scene's part of the end of the game: the maid who lets a player with all eight badges into the YMCA, the
+/// fourth member's words, the champion's ring, the president's talk before the big monitor, the outfits of the
+/// ending, and the way home afterwards.
+void wireEndgame(Engine& engine, GameButtonEvent& story, Town& town, NPCmanager& manager, const SpriteLibrary& sprites);
+
+}  // namespace felumora::scene
