@@ -437,7 +437,8 @@ private:
                     dragAt(onWindow(board->placeCentre(move.from)), onWindow(board->placeCentre(move.to)), 20);
                     break;
                 case sim::MoveKind::stroke:
-                    rubAt(onWindow(board->placeCentre(move.to) + glm::vec2(0, move.half == 9 ? -20 : 20)), 30);
+                    // A stroke names the stroked card as where it comes from.
+                    rubAt(onWindow(board->placeCentre(move.from) + glm::vec2(0, move.half == 9 ? -20 : 20)), 30);
                     break;
                 case sim::MoveKind::item:
                     tapObject(step, board->toebeanBoxes[side - 1]);
