@@ -92,7 +92,7 @@ constexpr RosterSlot table_[] = {
     {R::talk, 17, "talk17", "streets", "talk17", "", 3, Stand::still},             // moves once skill D is found
     {R::talk, 18, "talk18", "ymca_lobby", "event_phone", "8", 0, Stand::thing},    // the retro phone
     {R::talk, 19, "talk19", "ymca_lobby", "ticket_seller", "8", 2, Stand::still},  // the ticket and the money
-    {R::talk, 20, "talk20", "riverside", "talk20", "", 4, Stand::still},
+    {R::talk, 20, "talk20", "ymca_monitor", "president", "", 0, Stand::still},     // the YMCA's president
     {R::talk, 21, "talk21", "laboratory", "assistant", "", 0, Stand::still},
     {R::talk, 22, "talk22", "forest", "talk22", "", 5, Stand::still},  // the keeper's cat
     // The cats that talk.
