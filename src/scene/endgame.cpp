@@ -16,10 +16,7 @@ namespace {
 
 // The maid at the YMCA's gate, by her talk slot; the step lists of the end of the game.
 constexpr std::size_t maid = 12;
-constexpr int goingHome = 18, fourthMemberWords = 20, championBeaten = 21, clothes2Boy = 22, clothes2Girl = 23,
-              ringGiven = 24, clothes3Boy = 25, clothes3Girl = 26;
-// Look codes: the everyday clothes, the warm ones that Mum sends, and the costume of the ending.
-constexpr int warmLook = 2, costumeLook = 4;
+constexpr int goingHome = 18, fourthMemberWords = 20, championBeaten = 21, ringGiven = 24;
 
 ActionList& callList(Object& owner, std::function<void()> body) {
     auto& list = owner.add<ActionList>();
@@ -90,14 +87,6 @@ void wireEndgame(Engine& engine, GameButtonEvent& story, Town& town, NPCmanager&
             story.checkBGM();
         });
     });
-    // The outfits given at the end are worn at once; the wardrobe changes back.
-    const auto dress = [&engine, &player](int look) {
-        return [&engine, &player, look] { player.WHO.Write(engine, number(look)); };
-    };
-    story.msg_go_act[clothes2Boy] = &callList(owner, dress(warmLook));
-    story.msg_go_act[clothes2Girl] = &callList(owner, dress(warmLook + 1));
-    story.msg_go_act[clothes3Boy] = &callList(owner, dress(costumeLook));
-    story.msg_go_act[clothes3Girl] = &callList(owner, dress(costumeLook + 1));
 }
 
 }  // namespace felumora::scene

@@ -12,8 +12,8 @@ namespace felumora::scene {
 class Town;
 
 /// The scene's part of the end of the game: the maid who lets a player with all eight badges into the YMCA, the
-/// fourth member's words, the champion's ring, the president's talk before the big monitor, the outfits of the
-/// ending, and the way home afterwards.
+/// fourth member's words, the champion's ring, the president's talk before the big monitor, and the way home
+/// afterwards. The outfits that the ending gives are put on at the wardrobe.
 void wireEndgame(Engine& engine, GameButtonEvent& story, Town& town, NPCmanager& manager, const SpriteLibrary& sprites);
 
 }  // namespace felumora::scene
