@@ -108,6 +108,9 @@ public:
     ObjectRef NPC_DIY, NPC_popcat, NPC_Doomer, NPC_DoomerGirl, NPC_shop, NPC_Rat, NPC_tora;
     // Fixed spawn points.
     ObjectRef setxyz_park, setxyz_TORA, setxyz_gc;
+    // Where the skill-D teacher stands before and after he has taught the skill; without them he keeps the
+    // places that his parent gives him.
+    ObjectRef teacherBefore, teacherAfter;
     ObjectRef BIGFATnekoXYZ, NINnekoXYZ, STRWneko_GO_XYZ, ESPWneko_GO_XYZ;
 
     // Bubbles: talk, battle or reward, other, the "!" of a challenge, and the reward preview.

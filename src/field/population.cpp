@@ -328,8 +328,14 @@ void NPCmanager::checkNPCobjOFFON() {
 void NPCmanager::placeTeacher(bool skillD) {
     // The skill-D teacher moves to the shrine once the skill is taught, and looks the part.
     if (gbm && gbm->Chad_img) gbm->Chad_img->sprite = skillD ? gbm->Chad_img_1 : gbm->Chad_img_0;
-    if (Object* teacher = slot(npc, 17).get())
-        teacher->local.position = skillD ? glm::vec3(3.5f, 13.72f, 0) : glm::vec3(6.98f, 4.3f, 0);
+    Object* teacher = slot(npc, 17).get();
+    if (!teacher) return;
+    if (Object* post = (skillD ? teacherAfter : teacherBefore).get()) {
+        teacher->setParent(post->parent());
+        teacher->setPosition(post->position());
+        return;
+    }
+    teacher->local.position = skillD ? glm::vec3(3.5f, 13.72f, 0) : glm::vec3(6.98f, 4.3f, 0);
 }
 
 void NPCmanager::switchEliteFour(int stage) {

@@ -192,7 +192,8 @@ void buildGame(Engine& engine) {
     std::vector<ControllerRef> looks;
     for (const char* look : lookNames) looks.push_back(controllers.at(look));
     followLook(player, std::move(looks));
-    buildTitle(engine, hubs, sprites, buildOpening(engine, hubs, sprites));
+    ActionList& opening = buildOpening(engine, hubs, sprites);
+    buildTitle(engine, hubs, sprites, opening);
 
     Object& camera = engine.scene().create("Main Camera");
     camera.setTag("MainCamera");
@@ -210,7 +211,7 @@ void buildGame(Engine& engine) {
     town.view = &view;
     addFade(engine, town, screen);
     placeRosters(engine, town, *hubs.town, sprites);
-    wireEndgame(engine, story, town, *hubs.town, sprites);
+    wireEndgame(engine, story, town, *hubs.town, sprites, opening);
     town.arrive(0, *streets.map.marker("start"));
 }
 

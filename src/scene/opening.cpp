@@ -245,12 +245,15 @@ void buildLists(Engine& engine, const Hubs& hubs, MYopening& opening, Object& sc
         // The town's story props stand as the progress says, as after loading a save.
         if (NPCmanager* town = hubs.town) begin.add<ActionCall>([town] { town->checkNPCobjOFFON(); });
         begin.add<ActionSave>().saved = VariableRef::global("Saved");
-        begin.add<ActionCall>([&player, story = hubs.story] {
+        begin.add<ActionCall>([&engine, &player, story = hubs.story] {
             story->stopBGM();
             story->nowBGM = -9999;
             story->checkBGM();
             player.canmove = true;
             player.canO = true;
+            // After a time slip the professor has a word for the player who comes back.
+            const auto playthrough = story->syuume.Read(engine);
+            if (playthrough && asNumber(*playthrough) > 1) story->opening_vsHakase();
         });
         *list = &begin;
     }

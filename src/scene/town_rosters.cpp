@@ -301,6 +301,12 @@ void fillPoints(Engine& engine, const Town& town, NPCmanager& manager) {
     for (const char* outside : {"park", "shrine", "forest", "game_centre", "riverside"})
         manager.MakeXYZobj.push_back(point(engine, town, outside, "cat_point"));
     manager.setxyz_park = point(engine, town, "park", "fixed_point");
+    // The skill-D teacher's post in the streets, and the one at the shrine where he waits once he has taught it;
+    // people stand a little below the middle of their cells.
+    manager.teacherBefore = point(engine, town, "streets", "talk17");
+    manager.teacherAfter = point(engine, town, "shrine", "teacher_after");
+    for (ObjectRef post : {manager.teacherBefore, manager.teacherAfter})
+        if (Object* spot = post.get()) spot->setPosition(spot->position() - glm::vec3(0, 0.3f, 0));
     manager.setxyz_TORA = point(engine, town, "forest", "fixed_point");
     manager.setxyz_gc = point(engine, town, "game_centre", "fixed_point");
     manager.BIGFATnekoXYZ = point(engine, town, "forest", "big_cat");

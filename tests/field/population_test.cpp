@@ -380,6 +380,18 @@ TEST(StoryProps, TheMaidTheFragmentsTheDIYPeopleAndThePopCatFollowProgress) {
     EXPECT_FALSE(town.NPC_popcat->activeSelf());
     EXPECT_EQ(t.story->Chad_img->sprite->name, "after");
     EXPECT_EQ(teacher->local.position, glm::vec3(3.5f, 13.72f, 0));
+
+    // Given his two posts, the teacher goes to the one that his progress names, in that post's place.
+    const ObjectRef shrine = t.place("shrine", {100, 0, 0});
+    town.teacherBefore = t.place("post before", {18.5f, 22.2f, 0});
+    town.teacherAfter = t.place("post after", {4, 5, 0});
+    town.teacherAfter->setParent(shrine, false);
+    town.checkNPCobjOFFON();
+    EXPECT_EQ(teacher->parent(), shrine);
+    EXPECT_EQ(teacher->position(), glm::vec3(104, 5, 0));
+    t.set("skillD", number(0));
+    town.checkNPCobjOFFON();
+    EXPECT_EQ(teacher->position(), glm::vec3(18.5f, 22.2f, 0));
 }
 
 }  // namespace

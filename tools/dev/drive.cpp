@@ -11,6 +11,7 @@
 
 #include "common/files.h"
 #include "common/number_text.h"
+#include "field/cat_walker.h"
 #include "field/npc_walker.h"
 #include "field/odds_and_ends.h"
 #include "platform/draw/camera.h"
@@ -328,7 +329,7 @@ private:
         // The people of the place stand in the way as their bodies do.
         std::vector<bool> taken(map.width * map.height, false);
         for (const ObjectRef& object : engine_.scene().all())
-            if (object->activeInHierarchy() && object->get<NPC>()) {
+            if (object->activeInHierarchy() && (object->get<NPC>() || object->get<NORAneko>())) {
                 const glm::vec2 at = glm::vec2(object->position()) - place.origin + glm::vec2(0, 0.3f);
                 const glm::ivec2 c(int(std::floor(at.x)), int(std::floor(at.y)));
                 if (c.x >= 0 && c.y >= 0 && c.x < map.width && c.y < map.height) taken[index(c)] = true;
@@ -359,10 +360,21 @@ private:
             const ObjectRef window = engine_.scene().find("msgOBJ");
             return oneRun && window && window->activeInHierarchy();
         };
+        // A stray cat or a walker may stand in the way for a while; a player held back for a second goes round.
+        bool stalled = false;
         const auto hold = [&](input::KeyCode key, const std::function<bool()>& arrived) {
             runtime_.inject(input::KeyEvent{key, true});
+            glm::vec2 last(player->position());
+            float still = 0;
             while (!arrived() && town->current == placeIndex && !town->warping() && !windowShown()) {
                 frames(frameTime);
+                const glm::vec2 now(player->position());
+                still = glm::distance(now, last) < 0.01f ? still + frameTime : 0;
+                last = now;
+                if (!oneRun && still > 1) {
+                    stalled = true;
+                    break;
+                }
                 if ((waited += frameTime) > seconds) {
                     runtime_.inject(input::KeyEvent{key, false});
                     const glm::vec2 now = glm::vec2(player->position()) - place.origin;
@@ -390,6 +402,7 @@ private:
             });
             at = end + 1;
             if (oneRun) return waited + frameTime;
+            if (stalled) return waited + walkTo(step, cell, side, seconds - waited, oneRun);
         }
         if (facing != glm::ivec2{0, 0} && town->current == placeIndex) {
             const auto key = facing.x > 0   ? input::KeyCode::right
