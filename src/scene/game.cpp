@@ -59,13 +59,15 @@ bool isSet(Engine& engine, const VariableRef& variable) {
     return value && asBool(*value);
 }
 
-/// Whether closing the game may save: the training is over, no talk, battle, window, screen or warp is under way,
-/// and there is a save to bring up to date. Once everything was erased there is none, so nothing saves the old
-/// progress back.
+/// Whether closing the game may save: the training is over (the professor has filled the deck to nine), no talk,
+/// battle, window, screen or warp is under way, and there is a save to bring up to date. Once everything was
+/// erased there is none, so nothing saves the old progress back.
 bool atRest(Engine& engine, const PlayerMovement& player, const GameButtonEvent& story, const Town& town) {
     auto* saves = engine.service<SaveManager>();
     const Object* menu = player.MenuOBJ.get();
-    return saves && saves->HasSave() && story.nanievent == 0 && !story.vsing && !story.X_GameButtonEvent &&
+    const auto deck = story.P1_cards.Read(engine);
+    const bool trained = deck && asNumber(*deck) >= 9;
+    return saves && saves->HasSave() && trained && story.nanievent == 0 && !story.vsing && !story.X_GameButtonEvent &&
            !story.training_battle && player.canmove && !player.serifuing && !isSet(engine, player.Busy) &&
            !(menu && menu->activeSelf()) && !town.warping();
 }

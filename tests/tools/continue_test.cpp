@@ -96,8 +96,10 @@ expect var map_inside != 0
 )");
 }
 
-// Closing the game saves it when the player is at rest, and only then: not with the menu open.
+// Closing the game saves it when the player is at rest, and only then: not with the menu open, and not before the
+// training. The trained deck is given.
 TEST(Continue, ClosingTheGameAtRestSavesWhereThePlayerStands) {
+    const std::string trained = "set MyDeck 1,2,32,33,64,65,96,97,128\nset P1_cards 9\n";
     const std::string walkAway = R"(until scene 1 within 1
 include new_game_english.steps
 press right 1.2
@@ -109,9 +111,10 @@ press O
 until hidden Title within 1
 wait 0.1
 )";
-    playTwice("felumora-quit-test", walkAway, goOn + "expect position Player x > 9.5\n");
-    playTwice("felumora-quit-menu-test", walkAway + "press start\nuntil shown MenuOBJ within 1\n",
+    playTwice("felumora-quit-test", trained + walkAway, goOn + "expect position Player x > 9.5\n");
+    playTwice("felumora-quit-menu-test", trained + walkAway + "press start\nuntil shown MenuOBJ within 1\n",
               goOn + "expect position Player x < 8.5\n");
+    playTwice("felumora-quit-untrained-test", walkAway, goOn + "expect position Player x < 8.5\n");
 }
 
 // The elite-four halls as a saved game left them: with the first member beaten, the first hall's far door stands
