@@ -1,4 +1,5 @@
 #include "scene/battles.h"
+#include "scene/call_list.h"
 
 #include "messages/sound_table.h"
 
@@ -467,11 +468,8 @@ void startLocalBattle(Engine& engine, GameButtonEvent& story, BattleBoard& board
         [&engine] { return static_cast<int>(numberOf(engine, "BmapCode_menu")); });
 }
 
-ActionList& stepList(Engine& engine, Object& owner, std::function<void()> body) {
-    auto& list = owner.add<ActionList>();
-    list.add<ActionCall>(std::move(body));
-    (void)engine;
-    return list;
+ActionList& stepList(Engine&, Object& owner, std::function<void()> body) {
+    return callList(owner, std::move(body));
 }
 
 }  // namespace

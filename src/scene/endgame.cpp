@@ -13,6 +13,7 @@
 #include "platform/physics/colliders2d.h"
 #include "platform/physics/listener.h"
 #include "platform/script/steps.h"
+#include "scene/call_list.h"
 #include "scene/town.h"
 #include "story/game_button_event.h"
 
@@ -73,12 +74,6 @@ void placeTunnel(Engine& engine, GameButtonEvent& story, const Town& town, const
     area.size = {0.6f, 0.6f};
     area.isTrigger = true;
     tunnel.add<TimeTunnel>().story = &story;
-}
-
-ActionList& callList(Object& owner, std::function<void()> body) {
-    auto& list = owner.add<ActionList>();
-    list.add<ActionCall>(std::move(body));
-    return list;
 }
 
 /// The big monitor of the monitor room, which the ending switches through its pictures.

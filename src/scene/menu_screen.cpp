@@ -13,6 +13,7 @@
 #include "platform/script/steps.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
+#include "scene/call_list.h"
 #include "scene/widgets.h"
 #include "story/game_button_event.h"
 
@@ -41,12 +42,6 @@ bool shown(const ObjectRef& object) {
 
 void setShown(const ObjectRef& object, bool on) {
     if (object && object->activeSelf() != on) object->setActive(on);
-}
-
-ActionList& list(Object& holder, std::function<void()> body) {
-    auto& actions = holder.add<ActionList>();
-    actions.add<ActionCall>(std::move(body));
-    return actions;
 }
 
 }  // namespace
@@ -314,11 +309,11 @@ void buildMenuScreen(Engine& engine, PlayerMovement& player, Mymessage& texts, c
     }
 
     Object& lists = engine.scene().create("MenuLists", canvas.ref());
-    player.Menu = &list(lists, [&menu] { menu.toggle(); });
-    player.Menu_3 = &list(lists, [&menu] { menu.close(); });
-    player.Menu_O = &list(lists, [&menu] { menu.choose(); });
-    player.MenuSel_U = &list(lists, [&menu] { menu.move(-1); });
-    player.MenuSel_D = &list(lists, [&menu] { menu.move(1); });
+    player.Menu = &callList(lists, [&menu] { menu.toggle(); });
+    player.Menu_3 = &callList(lists, [&menu] { menu.close(); });
+    player.Menu_O = &callList(lists, [&menu] { menu.choose(); });
+    player.MenuSel_U = &callList(lists, [&menu] { menu.move(-1); });
+    player.MenuSel_D = &callList(lists, [&menu] { menu.move(1); });
     // Yes to the save question: save, then tell the player how it went.
     auto& saving = lists.add<ActionList>();
     saving.add<ActionSave>().saved = VariableRef::global("Saved");

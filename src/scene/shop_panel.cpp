@@ -17,6 +17,7 @@
 #include "platform/script/action.h"
 #include "platform/script/steps.h"
 #include "platform/script/variables.h"
+#include "scene/call_list.h"
 #include "scene/widgets.h"
 #include "story/game_button_event.h"
 
@@ -86,12 +87,6 @@ ActionList& popList(Object& owner) {
     list.add<ActionOnTarget>([](Object& target) {
         if (auto* pop = target.get<ShopPop>()) pop->pop();
     });
-    return list;
-}
-
-ActionList& callList(Object& owner, std::function<void()> body) {
-    auto& list = owner.add<ActionList>();
-    list.add<ActionCall>(std::move(body));
     return list;
 }
 
