@@ -1,5 +1,4 @@
 #include "scene/battles.h"
-#include "scene/call_list.h"
 
 #include "messages/sound_table.h"
 
@@ -20,6 +19,7 @@
 #include "platform/script/steps.h"
 #include "platform/script/variables.h"
 #include "scene/battle_board.h"
+#include "scene/call_list.h"
 #include "scene/card_lists.h"
 #include "scene/diy_cards.h"
 #include "scene/friends.h"
