@@ -334,18 +334,39 @@ private:
                 const glm::ivec2 c(int(std::floor(at.x)), int(std::floor(at.y)));
                 if (c.x >= 0 && c.y >= 0 && c.x < map.width && c.y < map.height) taken[index(c)] = true;
             }
+        // A stray that touches the player starts its encounter: a walk keeps a cell away from the strays where it
+        // can, and plans again after each straight run while one is about.
+        std::vector<bool> nearStray(map.width * map.height, false);
+        std::vector<glm::vec2> strays;
+        if (!oneRun)
+            for (const ObjectRef& object : engine_.scene().all())
+                if (object->activeInHierarchy() && object->get<NORAneko>()) {
+                    const glm::vec2 at = glm::vec2(object->position()) - place.origin + glm::vec2(0, 0.3f);
+                    strays.push_back(glm::vec2(object->position()));
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const glm::ivec2 c(int(std::floor(at.x)) + dx, int(std::floor(at.y)) + dy);
+                            if (c.x >= 0 && c.y >= 0 && c.x < map.width && c.y < map.height) nearStray[index(c)] = true;
+                        }
+                }
         const glm::ivec2 start = cellOf();
-        std::vector<glm::ivec2> queue{start};
-        from[index(start)] = index(start);
-        for (std::size_t at = 0; at < queue.size() && from[index(goal)] < 0; ++at)
-            for (glm::ivec2 d : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                const glm::ivec2 next = queue[at] + d;
-                if (next.x < 0 || next.y < 0 || next.x >= map.width || next.y >= map.height) continue;
-                if (from[index(next)] >= 0 || ((map.solid(next.x, next.y) || taken[index(next)]) && next != goal))
-                    continue;
-                from[index(next)] = index(queue[at]);
-                queue.push_back(next);
-            }
+        const auto plan = [&](bool avoid) {
+            std::fill(from.begin(), from.end(), -1);
+            std::vector<glm::ivec2> queue{start};
+            from[index(start)] = index(start);
+            for (std::size_t at = 0; at < queue.size() && from[index(goal)] < 0; ++at)
+                for (glm::ivec2 d : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const glm::ivec2 next = queue[at] + d;
+                    if (next.x < 0 || next.y < 0 || next.x >= map.width || next.y >= map.height) continue;
+                    const bool blocked =
+                        map.solid(next.x, next.y) || taken[index(next)] || (avoid && nearStray[index(next)]);
+                    if (from[index(next)] >= 0 || (blocked && next != goal)) continue;
+                    from[index(next)] = index(queue[at]);
+                    queue.push_back(next);
+                }
+        };
+        plan(!strays.empty());
+        if (from[index(goal)] < 0 && !strays.empty()) plan(false);
         if (from[index(goal)] < 0) {
             if (!oneRun) fail(step, "no way leads to " + step.name);
             frames(0.25f);  // a moving goal may stand where no way leads for a moment
@@ -402,7 +423,11 @@ private:
             });
             at = end + 1;
             if (oneRun) return waited + frameTime;
-            if (stalled) return waited + walkTo(step, cell, side, seconds - waited, oneRun);
+            const glm::vec2 here(player->position());
+            const bool strayAbout = std::any_of(strays.begin(), strays.end(),
+                                                [&](glm::vec2 stray) { return glm::distance(stray, here) < 4; });
+            if (stalled || (strayAbout && at < way.size() && town->current == placeIndex && !town->warping()))
+                return waited + walkTo(step, cell, side, seconds - waited, oneRun);
         }
         if (facing != glm::ivec2{0, 0} && town->current == placeIndex) {
             const auto key = facing.x > 0   ? input::KeyCode::right
